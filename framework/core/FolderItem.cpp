@@ -1,0 +1,78 @@
+#include "framework/core/FolderItem.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "framework/core/TextInputStream.h"
+#include "framework/core/TextOutputStream.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path gApplicationFolder;
+fs::path gPreferencesFolder;
+}  // namespace
+
+FolderItem::FolderItem(fs::path path) : mPath(std::move(path)) {}
+
+FolderItemPtr FolderItem::Child(const std::string& name) const {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+      name.find('\0') != std::string::npos)
+    return nullptr;
+  return std::make_shared<FolderItem>(mPath / name);
+}
+
+FolderItemPtr FolderItem::Parent() const {
+  auto parent = mPath.parent_path();
+  if (parent.empty() || parent == mPath) return nullptr;
+  return std::make_shared<FolderItem>(parent);
+}
+
+std::string FolderItem::Name() const { return mPath.filename().string(); }
+
+std::string FolderItem::NativePath() const { return mPath.string(); }
+
+bool FolderItem::Exists() const {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(mPath, error)) || fs::exists(mPath, error);
+}
+
+bool FolderItem::Directory() const {
+  std::error_code error;
+  return fs::is_directory(mPath, error);
+}
+
+bool FolderItem::Delete() {
+  std::error_code error;
+  fs::remove(mPath, error);
+  return !error && !Exists();
+}
+
+TextInputStreamPtr FolderItem::OpenAsTextFile() const {
+  if (Directory()) return nullptr;
+  return TextInputStream::Open(mPath);
+}
+
+TextOutputStreamPtr FolderItem::CreateTextFile() const {
+  if (Directory()) return nullptr;
+  return TextOutputStream::Create(mPath);
+}
+
+FolderItemPtr GetFolderItem(const std::string& path, int) {
+  if (!path.empty()) return std::make_shared<FolderItem>(fs::path(path));
+  if (!gApplicationFolder.empty()) return std::make_shared<FolderItem>(gApplicationFolder);
+  std::error_code error;
+  auto executable = fs::read_symlink("/proc/self/exe", error);
+  return std::make_shared<FolderItem>(error ? fs::current_path() : executable.parent_path());
+}
+
+FolderItemPtr SpecialFolder::Preferences() {
+  if (!gPreferencesFolder.empty()) return std::make_shared<FolderItem>(gPreferencesFolder);
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && *config == '/') return std::make_shared<FolderItem>(fs::path(config));
+  const char* home = std::getenv("HOME");
+  return std::make_shared<FolderItem>(fs::path(home ? home : "/") / ".config");
+}
+
+void SetApplicationFolderForTesting(const fs::path& path) { gApplicationFolder = path; }
+void SetPreferencesFolderForTesting(const fs::path& path) { gPreferencesFolder = path; }

@@ -1,0 +1,59 @@
+// An item of the file system, existing or not: a file or a folder.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class TextInputStream;
+class TextOutputStream;
+class FolderItem;
+using FolderItemPtr = std::shared_ptr<FolderItem>;
+using TextInputStreamPtr = std::shared_ptr<TextInputStream>;
+using TextOutputStreamPtr = std::shared_ptr<TextOutputStream>;
+
+class FolderItem {
+ public:
+  explicit FolderItem(std::filesystem::path path);
+
+  // The item called name inside this folder, whether it exists or not; Nil
+  // when name cannot name an item here (empty, ".", "..", or with a "/").
+  FolderItemPtr Child(const std::string& name) const;
+  FolderItemPtr Parent() const;
+
+  std::string Name() const;
+  // The item's full path in the platform's notation.
+  std::string NativePath() const;
+  const std::filesystem::path& Path() const { return mPath; }
+
+  bool Exists() const;
+  bool Directory() const;
+  // Deletes a file or an empty folder; true when it is gone.
+  bool Delete();
+
+  // The file open for reading; Nil when it cannot be opened.
+  TextInputStreamPtr OpenAsTextFile() const;
+  // A stream that replaces the file's content with what is written to it.
+  // The old content stays whole until the stream is closed, and stays
+  // whole for good when writing fails. Nil when the file cannot be made.
+  TextOutputStreamPtr CreateTextFile() const;
+
+  // Four-character type and creator codes have no meaning here: kept, unused.
+  std::string MacType, MacCreator;
+
+ private:
+  std::filesystem::path mPath;
+};
+
+// The folder named by path; "" gives the application's own folder.
+FolderItemPtr GetFolderItem(const std::string& path, int pathMode = 0);
+
+namespace SpecialFolder {
+// The user's configuration folder: $XDG_CONFIG_HOME, else ~/.config.
+FolderItemPtr Preferences();
+}  // namespace SpecialFolder
+
+// Test seams: point the application's folder or the preferences folder
+// elsewhere; an empty path restores the default.
+void SetApplicationFolderForTesting(const std::filesystem::path& path);
+void SetPreferencesFolderForTesting(const std::filesystem::path& path);

@@ -1,0 +1,24 @@
+// Reads a file's bytes unchanged.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+class TextInputStream {
+ public:
+  static std::shared_ptr<TextInputStream> Open(const std::filesystem::path& path);
+
+  // The rest of the file as one text.
+  std::string ReadAll();
+  // The next line without its line end (CR, LF or CR LF). Reads at most
+  // maxBytes bytes of the line; the rest of a longer line is skipped.
+  std::string ReadLine(size_t maxBytes = std::string::npos);
+  bool EndOfFile() const;
+  void Close();
+
+ private:
+  explicit TextInputStream(std::ifstream stream) : mStream(std::move(stream)) {}
+  std::ifstream mStream;
+};

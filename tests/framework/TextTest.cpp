@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/Date.h"
+#include "framework/core/Text.h"
+
+TEST(Text, FieldsAndSearch) {
+  EXPECT_EQ(NthField("a\tb\tc", "\t", 2), "b");
+  EXPECT_EQ(NthField("a\tb", "\t", 3), "");
+  EXPECT_EQ(InStr("abcabc", "c"), 3);
+  EXPECT_EQ(InStr(4, "abcabc", "c"), 6);
+  EXPECT_EQ(InStr("abc", ""), 0);
+  EXPECT_EQ(Mid("abcdef", 3, 2), "cd");
+  EXPECT_EQ(Trim("  a b \t"), "a b");
+  EXPECT_EQ(ReplaceLineEndings("a\rb\r\nc\nd", "\n"), "a\nb\nc\nd");
+  EXPECT_EQ(Val(" 12abc"), 12);
+  EXPECT_EQ(Val("x"), 0);
+}
+
+TEST(DateTest, DayCarriesIntoMonthAndYear) {
+  Date d(2024, 2, 28);
+  d.SetDay(d.Day() + 1);
+  EXPECT_EQ(d.SQLDate(), "2024-02-29");
+  d.SetDay(d.Day() + 1);
+  EXPECT_EQ(d.SQLDate(), "2024-03-01");
+  Date end(2023, 12, 31);
+  end.SetDay(end.Day() + 1);
+  EXPECT_EQ(end.SQLDate(), "2024-01-01");
+  EXPECT_LT(Date(2023, 12, 31), end);
+}
+
+TEST(DateTest, ParseDateTakesRealDatesOnly) {
+  DatePtr d;
+  ASSERT_TRUE(ParseDate("3/7/2024", d));
+  EXPECT_EQ(d->SQLDate(), "2024-03-07");
+  for (const char* bad : {"2/30/2023", "13/1/2024", "", "1/2", "a/b/c", "1/2/3/4", "0/1/2024"}) {
+    DatePtr none;
+    EXPECT_FALSE(ParseDate(bad, none)) << bad;
+    EXPECT_EQ(none, nullptr);
+  }
+}
