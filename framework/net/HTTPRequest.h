@@ -1,0 +1,65 @@
+// One HTTP request on one socket: connects (through a proxy's CONNECT tunnel
+// and over TLS when asked), sends the request, streams the response body
+// into the download file as it arrives, and reports the end exactly once.
+#pragma once
+
+#include <QAbstractSocket>
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/net/DownloadFile.h"
+#include "framework/net/ResponseHead.h"
+
+class QTcpSocket;
+
+class HTTPRequest : public QObject {
+ public:
+  struct Plan {
+    std::string host;  // where the socket connects: the server or the proxy
+    int port = 0;
+    bool tls = false;
+    std::string peerName;  // the server's name, checked against its certificate
+    std::string tunnel;    // a CONNECT request sent to the proxy first, or ""
+    std::string request;
+    int failure = 0;  // when not 0, reported instead of connecting
+  };
+  using Completion = std::function<void(int status, InternetHeadersPtr headers)>;
+  using Failure = std::function<void(int code)>;
+
+  // file may be null: the body is then dropped.
+  HTTPRequest(Plan plan, std::unique_ptr<DownloadFile> file, Completion completion,
+              Failure failure);
+
+  void Start();
+  // Closes the connection and drops the request without a report; the
+  // object deletes itself once control is back in the event loop.
+  void Abandon();
+
+ private:
+  enum class Phase { Connecting, Tunnelling, Handshaking, Receiving, Finished };
+
+  void Connected();
+  void Encrypted();
+  void ReadyRead();
+  void Closed();
+  void SocketFailed(QAbstractSocket::SocketError error);
+  void Consume(const char* data, size_t size);
+  void TakeTunnelReply(const char* data, size_t size);
+  void TakeBody(const char* data, size_t size);
+  void Send(const std::string& bytes);
+  void Finish();
+  void Fail(int code);
+  void StopSocket();
+
+  Plan mPlan;
+  std::unique_ptr<DownloadFile> mFile;
+  Completion mCompletion;
+  Failure mFailure;
+  QTcpSocket* mSocket = nullptr;  // a child of this object
+  Phase mPhase = Phase::Connecting;
+  ResponseHead mHead;
+  uint64_t mBodySize = 0;
+};

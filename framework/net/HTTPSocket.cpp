@@ -1,0 +1,112 @@
+#include "framework/net/HTTPSocket.h"
+
+#include <strings.h>
+
+#include <cerrno>
+#include <utility>
+#include <vector>
+
+#include "framework/net/HTTPRequest.h"
+#include "framework/net/RequestURL.h"
+
+namespace {
+const char kProxyAuthorization[] = "Proxy-Authorization";
+
+bool SameName(const std::string& a, const std::string& b) {
+  return strcasecmp(a.c_str(), b.c_str()) == 0;
+}
+}  // namespace
+
+struct HTTPSocket::Impl {
+  std::vector<std::pair<std::string, std::string>> headers{{"Accept", "*/*"},
+                                                           {"Accept-Language", "en"}};
+  HTTPRequest* request = nullptr;
+
+  void Retire() {
+    if (request) request->Abandon();
+    request = nullptr;
+  }
+
+  std::string Header(const std::string& name) const {
+    for (const auto& [headerName, value] : headers)
+      if (SameName(headerName, name)) return value;
+    return {};
+  }
+
+  // The request line and headers; the proxy's own header only when the
+  // request goes to the proxy as it stands.
+  std::string Request(const std::string& target, const RequestURL& url, bool toProxy) const {
+    std::string bytes = "GET " + target + " HTTP/1.0\r\nHost: " + url.authority + "\r\n";
+    for (const auto& [name, value] : headers)
+      if (toProxy || !SameName(name, kProxyAuthorization)) bytes += name + ": " + value + "\r\n";
+    return bytes + "\r\n";
+  }
+
+  std::string Tunnel(const RequestURL& url) const {
+    std::string bytes = "CONNECT " + url.HostAndPort() + " HTTP/1.0\r\nHost: " +
+                        url.HostAndPort() + "\r\n";
+    const std::string authorization = Header(kProxyAuthorization);
+    if (!authorization.empty()) bytes += std::string(kProxyAuthorization) + ": " + authorization + "\r\n";
+    return bytes + "\r\n";
+  }
+};
+
+HTTPSocket::HTTPSocket() : d(std::make_unique<Impl>()) {}
+
+HTTPSocket::~HTTPSocket() { d->Retire(); }
+
+void HTTPSocket::SetRequestHeader(const std::string& name, const std::string& value) {
+  auto& headers = d->headers;
+  for (auto it = headers.begin(); it != headers.end(); ++it) {
+    if (!SameName(it->first, name)) continue;
+    if (value.empty())
+      headers.erase(it);
+    else
+      it->second = value;
+    return;
+  }
+  if (!value.empty()) headers.emplace_back(name, value);
+}
+
+void HTTPSocket::Disconnect() { d->Retire(); }
+
+void HTTPSocket::Get(const std::string& url, const FolderItemPtr& file) {
+  d->Retire();
+  std::unique_ptr<DownloadFile> target;
+  if (file && !(target = DownloadFile::Create(file->Path()))) {
+    const auto handler = Error;
+    if (handler) handler(1);
+    return;
+  }
+
+  const RequestURL parts(url);
+  HTTPRequest::Plan plan;
+  plan.tls = parts.secure;
+  plan.peerName = parts.host;
+  const bool viaProxy = !HTTPProxyAddress.empty();
+  if (viaProxy) {
+    plan.host = HTTPProxyAddress;
+    plan.port = HTTPProxyPort == 0 ? 80 : HTTPProxyPort;
+  } else {
+    plan.host = parts.host;
+    plan.port = parts.port;
+  }
+  if (viaProxy && parts.secure) plan.tunnel = d->Tunnel(parts);
+  const bool wholeURL = viaProxy && !parts.secure;
+  plan.request = d->Request(wholeURL ? url : parts.path, parts, wholeURL);
+  if (parts.port == 0 || plan.port <= 0 || plan.port > 65535) plan.failure = EINVAL;
+
+  d->request = new HTTPRequest(
+      std::move(plan), std::move(target),
+      [this, url, file](int status, const InternetHeadersPtr& headers) {
+        d->Retire();
+        const auto handler = DownloadComplete;
+        if (handler) handler(url, status, headers, file);
+      },
+      [this](int code) {
+        d->Retire();
+        const auto handler = Error;
+        if (handler) handler(code);
+      });
+  d->request->Start();
+}

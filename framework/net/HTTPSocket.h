@@ -1,0 +1,61 @@
+// An asynchronous HTTP/1.0 client that downloads a URL into a file, on the
+// one event loop. Get returns at once; exactly one DownloadComplete or one
+// Error follows, unless Disconnect abandons the request first.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/core/FolderItem.h"
+#include "framework/net/InternetHeaders.h"
+
+class HTTPSocket {
+ public:
+  HTTPSocket();
+  // Abandons a request in flight: nothing of it is reported.
+  ~HTTPSocket();
+  HTTPSocket(const HTTPSocket&) = delete;
+  HTTPSocket& operator=(const HTTPSocket&) = delete;
+
+  // The socket's own address and port; requests connect to the URL's host.
+  std::string Address;
+  int Port = 0;
+
+  // When not empty, requests go through this proxy (port 0 means 80): an
+  // http URL as a whole in the request line, an https URL through a CONNECT
+  // tunnel. Read when a request starts.
+  std::string HTTPProxyAddress;
+  int HTTPProxyPort = 0;
+
+  // The header goes with every later request until set again; an empty
+  // value removes it. "Proxy-Authorization" goes to the proxy only.
+  void SetRequestHeader(const std::string& name, const std::string& value);
+
+  // Downloads url into file, which is replaced only by a complete response
+  // (file Nil: the body is dropped). A file that is a folder or cannot be
+  // written raises Error(1) before Get returns, without connecting.
+  void Get(const std::string& url, const FolderItemPtr& file);
+
+  // Closes the connection and abandons the request in flight; nothing of it
+  // is reported afterwards.
+  void Disconnect();
+
+  // A response arrived and the server closed the connection: its status (0
+  // when there was no status line), its header lines and the target file.
+  std::function<void(const std::string& url, int httpStatus, const InternetHeadersPtr& headers,
+                     const FolderItemPtr& file)>
+      DownloadComplete;
+  // The request failed: 1 for the target file, else a system error number
+  // (ECONNREFUSED, ECONNRESET for a connection lost before the announced
+  // body length, EPROTO for a failed TLS handshake or certificate check...).
+  std::function<void(int code)> Error;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d;
+};
+
+// Test seam: TLS connections also trust this PEM certificate. The program
+// itself trusts only the system's certificate store.
+void AddTrustedCertificateForTesting(const std::string& pem);

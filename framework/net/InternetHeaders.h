@@ -1,0 +1,26 @@
+// The header lines of an HTTP response, in the order the server sent them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class InternetHeaders {
+ public:
+  // Takes the head's lines after the status line, each "Name: value".
+  explicit InternetHeaders(const std::vector<std::string>& lines = {});
+
+  int Count() const { return static_cast<int>(mFields.size()); }
+  // Name and value of header i (0-based).
+  std::string Name(int index) const;
+  std::string Value(int index) const;
+  // Value of the first header of that name, whatever its letter case; ""
+  // when there is none.
+  std::string Value(const std::string& name) const;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> mFields;
+};
+
+using InternetHeadersPtr = std::shared_ptr<InternetHeaders>;

@@ -1,0 +1,32 @@
+// Collects the head of an HTTP response as its bytes arrive: everything up
+// to the first empty line. The bytes after it are the body.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "framework/net/InternetHeaders.h"
+
+class ResponseHead {
+ public:
+  // A head larger than this is refused rather than buffered.
+  static constexpr size_t kMaxSize = 1 << 20;
+
+  // Takes bytes that arrived; returns how many of them belong to the head.
+  // When that is less than size, the head is complete and the rest is body.
+  size_t Take(const char* data, size_t size);
+
+  bool Complete() const { return mComplete; }
+  bool TooLarge() const { return !mComplete && mBytes.size() > kMaxSize; }
+  bool Empty() const { return mBytes.empty(); }
+
+  // The status code: the second word of the first line; 0 without one.
+  int Status() const;
+  // The header lines after the first line.
+  InternetHeadersPtr Headers() const;
+
+ private:
+  std::string mBytes;
+  size_t mLineStart = 0;
+  bool mComplete = false;
+};

@@ -1,0 +1,23 @@
+#include "framework/net/TrustedCertificates.h"
+
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <string>
+
+namespace {
+QList<QSslCertificate>& AddedForTesting() {
+  static QList<QSslCertificate> certificates;
+  return certificates;
+}
+}  // namespace
+
+void ApplyTrustedCertificates(QSslSocket& socket) {
+  QSslConfiguration configuration = socket.sslConfiguration();
+  if (!AddedForTesting().isEmpty()) configuration.addCaCertificates(AddedForTesting());
+  configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+  socket.setSslConfiguration(configuration);
+}
+
+void AddTrustedCertificateForTesting(const std::string& pem) {
+  AddedForTesting() += QSslCertificate::fromData(QByteArray::fromStdString(pem), QSsl::Pem);
+}

@@ -1,0 +1,113 @@
+// The HTTP client over time: abandoned and destroyed requests stay silent,
+// a completion may issue the next request, and the body reaches the disk
+// while it arrives.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "framework/net/HTTPSocket.h"
+#include "tests/net/ClientEvents.h"
+#include "tests/support/ScriptedServer.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+const std::string kOK = "HTTP/1.0 200 OK\r\n\r\n";
+
+class HTTPSocketLifecycle : public ::testing::Test {
+ protected:
+  std::string Url(const std::string& name) {
+    return "http://127.0.0.1:" + std::to_string(server.Port()) + "/" + name;
+  }
+  FolderItemPtr Target(const std::string& name) {
+    return std::make_shared<FolderItem>(Path(name));
+  }
+  std::filesystem::path Path(const std::string& name) {
+    return std::filesystem::path(folder.path().toStdString()) / name;
+  }
+
+  QTemporaryDir folder;
+  ScriptedServer server;
+  ClientEvents events;
+};
+
+TEST_F(HTTPSocketLifecycle, DisconnectedRequestIsNeverReported) {
+  WriteFile(Path("a.puz"), "earlier");
+  server.Hold();
+  HTTPSocket client;
+  events.Bind(client);
+  client.Get(Url("a.puz"), Target("a.puz"));
+  ASSERT_TRUE(server.WaitForRequests(1));
+  server.ReleaseHeld(kOK + "late body");  // already on its way when the client lets go
+  client.Disconnect();
+  client.Disconnect();
+  QTest::qWait(200);
+  EXPECT_TRUE(events.events.empty());
+  EXPECT_EQ(FileContent(Path("a.puz")), "earlier");
+  EXPECT_EQ(CountEntries(Path("")), 1);
+}
+
+TEST_F(HTTPSocketLifecycle, DestroyedClientNeverCallsBack) {
+  server.Hold();
+  auto client = std::make_unique<HTTPSocket>();
+  events.Bind(*client);
+  client->Get(Url("a.puz"), Target("a.puz"));
+  ASSERT_TRUE(server.WaitForRequests(1));
+  client.reset();
+  server.ReleaseHeld(kOK + "late body");
+  QTest::qWait(200);
+  EXPECT_TRUE(events.events.empty());
+  EXPECT_EQ(CountEntries(Path("")), 0);
+}
+
+TEST_F(HTTPSocketLifecycle, CompletionCanIssueTheNextRequestWithTheSameHeaders) {
+  server.SetResponder([](const std::string& request) -> std::optional<std::string> {
+    return kOK + request.substr(4, request.find(' ', 4) - 4);
+  });
+  HTTPSocket client;
+  events.Bind(client);
+  client.SetRequestHeader("Referer", "http://example.org/");
+  int next = 1;
+  auto complete = client.DownloadComplete;
+  client.DownloadComplete = [&](const std::string& url, int status, const InternetHeadersPtr& h,
+                                const FolderItemPtr& f) {
+    complete(url, status, h, f);
+    if (++next <= 3) client.Get(Url(std::to_string(next)), Target(std::to_string(next)));
+  };
+  client.Get(Url("1"), Target("1"));
+  ASSERT_TRUE(events.WaitFor(3));
+  EXPECT_EQ(events.events, std::vector<std::string>(3, "DownloadComplete(200)"));
+  for (const char* name : {"1", "2", "3"}) {
+    EXPECT_EQ(FileContent(Path(name)), std::string("/") + name);
+  }
+  ASSERT_EQ(server.Requests().size(), 3u);
+  for (const auto& request : server.Requests())
+    EXPECT_NE(request.find("\r\nReferer: http://example.org/\r\n"), std::string::npos);
+}
+
+TEST_F(HTTPSocketLifecycle, BodyReachesTheDiskWhileItArrives) {
+  server.Hold();
+  HTTPSocket client;
+  events.Bind(client);
+  client.Get(Url("big"), Target("big"));
+  ASSERT_TRUE(server.WaitForRequests(1));
+  const std::string part(4 << 20, 'x');
+  server.SendToHeld(kOK + part);
+  // The bytes so far sit in a hidden file beside the target, not in memory.
+  auto written = [&] {
+    for (const auto& entry : std::filesystem::directory_iterator(Path("")))
+      if (entry.file_size() == part.size()) return true;
+    return false;
+  };
+  ASSERT_TRUE(QTest::qWaitFor(written, 20000));
+  EXPECT_TRUE(events.events.empty());
+  EXPECT_FALSE(FileContent(Path("big")));
+  server.ReleaseHeld("end");
+  ASSERT_TRUE(events.WaitFor());
+  EXPECT_EQ(events.events[0], "DownloadComplete(200)");
+  EXPECT_EQ(FileContent(Path("big")), part + "end");
+  EXPECT_EQ(CountEntries(Path("")), 1);
+}
+
+}  // namespace
