@@ -53,9 +53,15 @@ TextInputStreamPtr FolderItem::OpenAsTextFile() const {
   return TextInputStream::Open(mPath);
 }
 
-TextOutputStreamPtr FolderItem::CreateTextFile() const {
+TextOutputStreamPtr FolderItem::CreateTextFile(FileAccess access) const {
   if (Directory()) return nullptr;
-  return TextOutputStream::Create(mPath);
+  return TextOutputStream::Create(mPath, access);
+}
+
+bool FolderItem::CreateAsFolder() {
+  std::error_code error;
+  fs::create_directories(mPath, error);
+  return Directory();
 }
 
 FolderItemPtr GetFolderItem(const std::string& path, int) {
