@@ -63,7 +63,9 @@ FolderItemPtr GetFolderItem(const std::string& path, int) {
   if (!gApplicationFolder.empty()) return std::make_shared<FolderItem>(gApplicationFolder);
   std::error_code error;
   auto executable = fs::read_symlink("/proc/self/exe", error);
-  return std::make_shared<FolderItem>(error ? fs::current_path() : executable.parent_path());
+  if (!error) return std::make_shared<FolderItem>(executable.parent_path());
+  auto current = fs::current_path(error);
+  return error ? nullptr : std::make_shared<FolderItem>(current);
 }
 
 FolderItemPtr SpecialFolder::Preferences() {

@@ -45,7 +45,8 @@ class FolderItem {
   std::filesystem::path mPath;
 };
 
-// The folder named by path; "" gives the application's own folder.
+// The folder named by path; "" gives the application's own folder (the
+// executable's), or Nil when that cannot be determined.
 FolderItemPtr GetFolderItem(const std::string& path, int pathMode = 0);
 
 namespace SpecialFolder {
