@@ -168,8 +168,9 @@ void Window::Show() {
     }
   }
   d->shown = true;
+  bool wasVisible = d->widget->isVisible();
   d->widget->show();
-  d->widget->raise();
+  if (wasVisible) d->widget->raise();  // a window that opens comes up in front anyway
   d->widget->activateWindow();
 }
 
