@@ -3,6 +3,8 @@
 #include "app/MenuBar1.h"
 #include "framework/core/Text.h"
 #include "windows/MiscUtilities.h"
+#include "windows/winPrefs.h"
+#include "windows/winSources.h"
 
 std::shared_ptr<class winMain> winMain() {
   return ImplicitWindow<class winMain>("winMain.winMain");
@@ -86,12 +88,12 @@ void winMain::Event_Open() {
 void winMain::Event_Close() { WritePrefs(); }
 
 bool winMain::FilePreferences_Action() {
-  // The proxy settings window is shown here once it exists.
+  winPrefs()->Show();
   return true;
 }
 
 bool winMain::FileSources_Action() {
-  // The Sources window is shown modally here once it exists.
+  winSources()->ShowModal();
   return true;
 }
 

@@ -30,6 +30,18 @@ struct ControlSettings {
   bool ScrollBarHorizontal = false;
   bool Default = false;  // the button that Return presses
   bool Cancel = false;   // the button that Escape presses
+  bool Password = false;  // an edit field that shows its text masked
+  // A list box: its columns, their widths ("20%,40%": percentages of the
+  // list's width or pixels, the columns without a width sharing the rest),
+  // headings (HasHeading: Text holds the headings separated by TAB),
+  // SelectionType 0 for one row at a time or 1 for several, rows that the
+  // user reorders by dragging, columns that the user resizes.
+  int ColumnCount = 1;
+  std::string ColumnWidths{};
+  bool HasHeading = false;
+  int SelectionType = 0;
+  bool EnableDragReorder = false;
+  bool ColumnsResizable = false;
 };
 
 // The member that receives the control; the member's type is the class of

@@ -4,6 +4,7 @@
 
 #include "framework/gui/qt/DocumentTextEditor.h"
 #include "framework/gui/qt/LineTextEditor.h"
+#include "framework/gui/qt/PasswordTextEditor.h"
 #include "framework/gui/qt/QtText.h"
 
 EditField::EditField() = default;
@@ -14,8 +15,11 @@ QWidget* EditField::CreateWidget(QWidget* parent, const ControlSettings& setting
   if (mMultiline)
     mEditor = std::make_unique<DocumentTextEditor>(parent, settings.ScrollBarVertical,
                                                    settings.ScrollBarHorizontal);
+  else if (settings.Password)
+    mEditor = std::make_unique<PasswordTextEditor>(parent);
   else
     mEditor = std::make_unique<LineTextEditor>(parent);
+  mPassword = !mMultiline && settings.Password;
   mEditor->SetReadOnly(settings.ReadOnly);
   mEditor->SetText(ToQString(settings.Text));
   return mEditor->Widget();
@@ -40,6 +44,7 @@ void EditField::AppendText(const std::string& text) {
 }
 
 bool EditField::Multiline() const { return mMultiline; }
+bool EditField::Password() const { return mPassword; }
 
 bool EditField::ReadOnly() const {
   auto editor = Editor();

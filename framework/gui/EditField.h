@@ -1,5 +1,5 @@
-// A text field: single-line and editable, or multi-line (read-only for a
-// log) with a vertical scroll bar.
+// A text field: single-line and editable (masked for a password), or
+// multi-line (read-only for a log) with a vertical scroll bar.
 #pragma once
 
 #include <memory>
@@ -20,6 +20,8 @@ class EditField : public RectControl {
   void AppendText(const std::string& text);
 
   bool Multiline() const;
+  // True: the text is shown masked (single-line fields only).
+  bool Password() const;
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);
 
@@ -38,4 +40,5 @@ class EditField : public RectControl {
   TextEditor* Editor() const;
   std::unique_ptr<TextEditor> mEditor;
   bool mMultiline = false;
+  bool mPassword = false;
 };

@@ -1,50 +1,148 @@
 #include "framework/gui/Listbox.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
 
+#include "framework/gui/qt/CellDelegate.h"
+#include "framework/gui/qt/ListTable.h"
 #include "framework/gui/qt/QtText.h"
 
-namespace {
-QTableWidget* Table(QWidget* widget) { return static_cast<QTableWidget*>(widget); }
-}  // namespace
+Listbox::Listbox() = default;
 
-QWidget* Listbox::CreateWidget(QWidget* parent, const ControlSettings&) {
-  auto table = new QTableWidget(0, 1, parent);
-  table->horizontalHeader()->hide();
-  table->horizontalHeader()->setStretchLastSection(true);
+// The table may outlive the control by a moment; it then calls nothing here.
+Listbox::~Listbox() {
+  if (auto table = Table()) {
+    table->onCellClick = nullptr;
+    table->onDoubleClick = nullptr;
+    table->Delegate().onPaintBackground = nullptr;
+    table->Delegate().onKey = nullptr;
+  }
+}
+
+QWidget* Listbox::CreateWidget(QWidget* parent, const ControlSettings& settings) {
+  auto table = new ListTable(std::max(1, settings.ColumnCount), parent);
+  QHeaderView* header = table->horizontalHeader();
+  header->setVisible(settings.HasHeading);
+  if (settings.HasHeading) table->setHorizontalHeaderLabels(ToQString(settings.Text).split('\t'));
+  header->setSectionsClickable(false);
+  header->setHighlightSections(false);
+  header->setSectionResizeMode(settings.ColumnsResizable ? QHeaderView::Interactive
+                                                         : QHeaderView::Fixed);
+  header->setStretchLastSection(true);
   table->verticalHeader()->hide();
+  table->setShowGrid(false);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table->setSelectionMode(settings.SelectionType == 0 ? QAbstractItemView::SingleSelection
+                                                      : QAbstractItemView::ExtendedSelection);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setVerticalScrollBarPolicy(settings.ScrollBarVertical ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
+  table->setHorizontalScrollBarPolicy(settings.ScrollBarHorizontal ? Qt::ScrollBarAsNeeded
+                                                                   : Qt::ScrollBarAlwaysOff);
+  table->SetColumnWidths(ToQString(settings.ColumnWidths));
+  table->SetDragReorder(settings.EnableDragReorder);
+
+  table->onCellClick = [this](int row, int column, int x, int y) {
+    return CellClick.Raise(row, column, x, y);
+  };
+  table->onDoubleClick = [this] { DoubleClick.Raise(); };
+  table->Delegate().onPaintBackground = [this](Graphics& g, int row, int column) {
+    return CellBackgroundPaint.Raise(g, row, column);
+  };
+  table->Delegate().onKey = [this](int row, int column, const std::string& key) {
+    return CellKeyDown.Raise(row, column, key);
+  };
   return table;
 }
 
+ListTable* Listbox::Table() const { return static_cast<ListTable*>(Widget()); }
+
 void Listbox::AddRow(const std::string& text) {
-  if (!Widget()) return;
-  auto table = Table(Widget());
+  auto table = Table();
+  if (!table) return;
   int row = table->rowCount();
   table->insertRow(row);
-  table->setItem(row, 0, new QTableWidgetItem(ToQString(text)));
+  for (int column = 0; column < table->columnCount(); ++column)
+    table->setItem(row, column, new QTableWidgetItem(column == 0 ? ToQString(text) : QString()));
+  mLastIndex = row;
+}
+
+void Listbox::RemoveRow(int row) {
+  auto table = Table();
+  if (table && row >= 0 && row < table->rowCount()) table->removeRow(row);
 }
 
 void Listbox::DeleteAllRows() {
-  if (Widget()) Table(Widget())->setRowCount(0);
+  if (auto table = Table()) table->setRowCount(0);
 }
 
-int Listbox::ListCount() const { return Widget() ? Table(Widget())->rowCount() : 0; }
+int Listbox::ListCount() const { return Table() ? Table()->rowCount() : 0; }
 
-std::string Listbox::List(int index) const {
-  auto item = Widget() ? Table(Widget())->item(index, 0) : nullptr;
+int Listbox::ColumnCount() const { return Table() ? Table()->columnCount() : 0; }
+
+std::string Listbox::Heading(int column) const {
+  auto item = Table() ? Table()->horizontalHeaderItem(column) : nullptr;
   return item ? FromQString(item->text()) : std::string();
 }
 
+std::string Listbox::List(int index) const { return Cell(index, 0); }
+
+std::string Listbox::Cell(int row, int column) const {
+  auto table = Table();
+  if (!table) return {};
+  if (table->Delegate().IsEditing(row, column)) return FromQString(table->Delegate().EditorText());
+  auto item = table->item(row, column);
+  return item ? FromQString(item->text()) : std::string();
+}
+
+void Listbox::SetCell(int row, int column, const std::string& text) {
+  auto table = Table();
+  if (!table || row < 0 || row >= table->rowCount() || column < 0 || column >= table->columnCount())
+    return;
+  if (auto item = table->item(row, column))
+    item->setText(ToQString(text));
+  else
+    table->setItem(row, column, new QTableWidgetItem(ToQString(text)));
+}
+
+int Listbox::ListIndex() const {
+  auto table = Table();
+  if (!table) return -1;
+  for (int row = 0; row < table->rowCount(); ++row)
+    if (table->selectionModel()->isRowSelected(row)) return row;
+  return -1;
+}
+
+void Listbox::SetListIndex(int row) {
+  auto table = Table();
+  if (!table) return;
+  if (row < 0 || row >= table->rowCount()) {
+    table->clearSelection();
+    return;
+  }
+  table->selectionModel()->setCurrentIndex(
+      table->model()->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int Listbox::LastIndex() const { return mLastIndex; }
+
 bool Listbox::Selected(int row) const {
-  auto item = Widget() ? Table(Widget())->item(row, 0) : nullptr;
-  return item && item->isSelected();
+  return Table() && Table()->selectionModel()->isRowSelected(row);
 }
 
 void Listbox::SetSelected(int row, bool selected) {
-  auto item = Widget() ? Table(Widget())->item(row, 0) : nullptr;
-  if (item) item->setSelected(selected);
+  auto table = Table();
+  if (!table || row < 0 || row >= table->rowCount()) return;
+  auto flags = (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+               QItemSelectionModel::Rows;
+  table->selectionModel()->select(table->model()->index(row, 0), flags);
+}
+
+void Listbox::EditCell(int row, int column) {
+  auto table = Table();
+  if (!table || row < 0 || row >= table->rowCount() || column < 0 || column >= table->columnCount())
+    return;
+  table->Delegate().CommitAndClose();
+  QModelIndex index = table->model()->index(row, column);
+  table->scrollTo(index);
+  table->edit(index);
 }

@@ -219,6 +219,13 @@ std::shared_ptr<RectControl> Window::Control(const std::string& name) const {
   return nullptr;
 }
 
+int Window::ControlCount() const { return static_cast<int>(d->controls.size()); }
+
+std::shared_ptr<RectControl> Window::Control(int index) const {
+  if (index < 0 || index >= ControlCount()) return nullptr;
+  return d->controls[static_cast<size_t>(index)];
+}
+
 void Window::BuildControls(const std::vector<ControlRow>& rows) {
   for (const ControlRow& row : rows) {
     auto control = row.control.Create();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/core/Event.h"
+#include "framework/core/HandledEvent.h"
 #include "framework/gui/ControlRow.h"
 #include "framework/gui/WindowLayout.h"
 
@@ -52,6 +53,10 @@ class Window : public std::enable_shared_from_this<Window> {
 
   // The control of that design name, or Nil.
   std::shared_ptr<RectControl> Control(const std::string& name) const;
+  // The controls in the order in which they were built; Control(index) is
+  // Nil outside 0 to ControlCount() - 1.
+  int ControlCount() const;
+  std::shared_ptr<RectControl> Control(int index) const;
 
   // The window-level handler registered for the menu item name; true when
   // one ran and reported the choice handled.
@@ -74,6 +79,16 @@ class Window : public std::enable_shared_from_this<Window> {
     event.Connect([self = weak_from_this(), handler](Args... args) {
       auto window = self.lock();
       if (window && !window->IsClosed()) (static_cast<W&>(*window).*handler)(args...);
+    });
+  }
+
+  // The same for an event whose handler reports "handled"; a closed window
+  // handles nothing.
+  template <class W, class M, class... Args>
+  void Bind(HandledEvent<Args...>& event, M W::*handler) {
+    event.Connect([self = weak_from_this(), handler](Args... args) {
+      auto window = self.lock();
+      return window && !window->IsClosed() && (static_cast<W&>(*window).*handler)(args...);
     });
   }
 

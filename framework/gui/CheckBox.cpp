@@ -1,0 +1,29 @@
+#include "framework/gui/CheckBox.h"
+
+#include <QCheckBox>
+
+#include "framework/gui/qt/QtText.h"
+
+namespace {
+QCheckBox* Box(QWidget* widget) { return static_cast<QCheckBox*>(widget); }
+}  // namespace
+
+QWidget* CheckBox::CreateWidget(QWidget* parent, const ControlSettings& settings) {
+  auto box = new QCheckBox(ToQString(settings.Text), parent);
+  QObject::connect(box, &QCheckBox::clicked, [this] { Action.Raise(); });
+  return box;
+}
+
+std::string CheckBox::Caption() const {
+  return Widget() ? FromQString(Box(Widget())->text()) : std::string();
+}
+
+void CheckBox::SetCaption(const std::string& caption) {
+  if (Widget()) Box(Widget())->setText(ToQString(caption));
+}
+
+bool CheckBox::Value() const { return Widget() && Box(Widget())->isChecked(); }
+
+void CheckBox::SetValue(bool checked) {
+  if (Widget()) Box(Widget())->setChecked(checked);
+}

@@ -1,0 +1,66 @@
+#include "tests/support/ListboxDriver.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "framework/gui/Listbox.h"
+#include "framework/gui/qt/Native.h"
+
+namespace ListboxDriver {
+
+QTableWidget& Table(Listbox& list) { return *static_cast<QTableWidget*>(NativeWidget(list)); }
+
+QPoint CellCenter(Listbox& list, int row, int column) {
+  QTableWidget& table = Table(list);
+  return table.visualRect(table.model()->index(row, column)).center();
+}
+
+void ClickCell(Listbox& list, int row, int column) {
+  QTest::mouseClick(Table(list).viewport(), Qt::LeftButton, {}, CellCenter(list, row, column));
+}
+
+void DoubleClickCell(Listbox& list, int row, int column) {
+  QPoint at = CellCenter(list, row, column);
+  QTest::mouseClick(Table(list).viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(Table(list).viewport(), Qt::LeftButton, {}, at);
+}
+
+void DragRow(Listbox& list, int from, int toBefore) {
+  QTableWidget& table = Table(list);
+  QWidget* viewport = table.viewport();
+  QPoint start = CellCenter(list, from, 0);
+  QPoint end;
+  if (toBefore < table.rowCount()) {
+    QRect target = table.visualRect(table.model()->index(toBefore, 0));
+    end = {start.x(), target.top() + target.height() / 4};
+  } else {
+    QRect last = table.visualRect(table.model()->index(table.rowCount() - 1, 0));
+    end = {start.x(), last.bottom() + last.height() / 2};
+  }
+  QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+  for (int step = 1; step <= 4; ++step) QTest::mouseMove(viewport, start + (end - start) * step / 4);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
+}
+
+QLineEdit* Editor(Listbox& list) {
+  for (auto edit : Table(list).viewport()->findChildren<QLineEdit*>())
+    if (edit->isVisible()) return edit;
+  return nullptr;
+}
+
+std::pair<int, int> EditedCell(Listbox& list) {
+  QLineEdit* edit = Editor(list);
+  if (!edit) return {-1, -1};
+  QModelIndex index = Table(list).indexAt(edit->geometry().center());
+  return {index.row(), index.column()};
+}
+
+QColor CellColor(Listbox& list, int row, int column) {
+  QTableWidget& table = Table(list);
+  QRect cell = table.visualRect(table.model()->index(row, column));
+  QImage image = table.viewport()->grab().toImage();
+  return image.pixelColor(cell.right() - 3, cell.center().y());
+}
+
+}  // namespace ListboxDriver

@@ -1,0 +1,30 @@
+// Drives the real table behind a Listbox with the mouse and the keyboard,
+// as a user would, and reads what it shows.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <utility>
+
+class Listbox;
+class QLineEdit;
+class QTableWidget;
+
+namespace ListboxDriver {
+
+QTableWidget& Table(Listbox& list);
+// The middle of a cell, in the coordinates of the table's viewport.
+QPoint CellCenter(Listbox& list, int row, int column);
+void ClickCell(Listbox& list, int row, int column);
+void DoubleClickCell(Listbox& list, int row, int column);
+// Holds the mouse on row from and drops it in the upper half of row
+// toBefore (ListCount(): below the last row).
+void DragRow(Listbox& list, int from, int toBefore);
+// The open in-place editor, or null.
+QLineEdit* Editor(Listbox& list);
+// Row and column of the open editor; -1, -1 when none is open.
+std::pair<int, int> EditedCell(Listbox& list);
+// The colour shown near the right end of a cell, away from its text.
+QColor CellColor(Listbox& list, int row, int column);
+
+}  // namespace ListboxDriver

@@ -1,0 +1,114 @@
+#include "windows/winPrefs.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "framework/core/Text.h"
+#include "main_window/winMain.h"
+#include "windows/AdjustGUI.h"
+
+std::shared_ptr<class winPrefs> winPrefs() {
+  return ImplicitWindow<class winPrefs>("winPrefs.winPrefs");
+}
+
+namespace {
+// The port typed by the user, as a number. Val reads the number at the
+// start of the text after blanks and ignores what follows ("8080 " and
+// "8080x" give 8080); text that does not start with a number, the empty
+// text included, gives 0. A sign is read ("-1" gives -1, "+80" 80) and a
+// fraction is cut off towards zero ("80.9" gives 80). Values beyond the
+// 32-bit range stop at its ends; a value that is not a number gives 0.
+int32_t PortNumber(const std::string& text) {
+  double value = Val(text);
+  if (std::isnan(value)) return 0;
+  constexpr double lowest = std::numeric_limits<int32_t>::min();
+  constexpr double highest = std::numeric_limits<int32_t>::max();
+  if (value <= lowest) return std::numeric_limits<int32_t>::min();
+  if (value >= highest) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(std::trunc(value));
+}
+}  // namespace
+
+void winPrefs::Layout() {
+  ApplyLayout({
+      .Title = "Preferences",
+      .Width = 301, .Height = 235,
+      .MinWidth = 64, .MinHeight = 64,
+      .MaxWidth = 32000, .MaxHeight = 32000,
+      .Placement = 0,
+      .Frame = 0,
+      .Resizeable = false,
+      .CloseButton = false, .MinimizeButton = true, .MaximizeButton = false,
+      .Visible = true,
+  });
+}
+
+void winPrefs::CreateControls() { CreateControls0(); }
+
+// clang-format off
+void winPrefs::CreateControls0() {
+  BuildControls({
+    // control    name           left top  width height locks     tab inside settings
+    {StaticText3, "StaticText3",  20,  46, 100,  20, Lock::None,  0, "", {.Text = "Proxy Server:"}},
+    {txtProxy,    "txtProxy",     20,  64, 192,  22, Lock::None,  1, "", {}},
+    {StaticText4, "StaticText4", 224,  46,  46,  20, Lock::None,  2, "", {.Text = "Port:"}},
+    {txtPort,     "txtPort",     224,  64,  56,  22, Lock::None,  3, "", {}},
+    {checkAuth,   "checkAuth",    20,  98, 260,  20, Lock::None,  4, "", {.Text = "Proxy Server requires Authentication"}},
+    {StaticText5, "StaticText5",  20, 130, 100,  20, Lock::None,  5, "", {.Text = "Username:"}},
+    {txtUsername, "txtUsername",  20, 148, 128,  22, Lock::None,  6, "", {}},
+    {StaticText6, "StaticText6", 180, 130, 100,  20, Lock::None,  7, "", {.Text = "Password:"}},
+    {txtPassword, "txtPassword", 180, 148, 100,  22, Lock::None,  8, "", {.Password = true}},
+    {cmdSave,     "cmdSave",     212, 195,  69,  20, Lock::None,  9, "", {.Text = "Save", .Default = true}},
+    {cmdCancel,   "cmdCancel",   131, 195,  69,  20, Lock::None, 10, "", {.Text = "Cancel", .Cancel = true}},
+    {checkProxy,  "checkProxy",   20,  14, 250,  20, Lock::None, 11, "", {.Text = "Use Web Proxy"}},
+  });
+  Bind(checkAuth->Action, &winPrefs::checkAuth_Action);
+  Bind(cmdSave->Action, &winPrefs::cmdSave_Action);
+  Bind(cmdCancel->Action, &winPrefs::cmdCancel_Action);
+  Bind(checkProxy->Action, &winPrefs::checkProxy_Action);
+}
+// clang-format on
+
+void winPrefs::Event_Open() {
+  MiscUtilities::AdjustGUI(*this);
+  auto main = winMain();
+  checkProxy->SetValue(main->Proxy);
+  txtProxy->SetText(main->Proxy_IP);
+  txtPort->SetText(Str(main->Proxy_Port));
+  checkAuth->SetValue(main->ProxyAuth);
+  txtUsername->SetText(main->ProxyUsername);
+  txtPassword->SetText(main->ProxyPassword);
+  SetGUI();
+}
+
+// Only the enabled states change: disabled fields keep what they hold.
+void winPrefs::SetGUI() {
+  bool proxy = checkProxy->Value();
+  for (RectControl* c : std::initializer_list<RectControl*>{
+           txtProxy.get(), txtPort.get(), StaticText3.get(), StaticText4.get(), checkAuth.get()})
+    c->SetEnabled(proxy);
+  bool credentials = proxy && checkAuth->Value();
+  for (RectControl* c : std::initializer_list<RectControl*>{
+           txtUsername.get(), txtPassword.get(), StaticText5.get(), StaticText6.get()})
+    c->SetEnabled(credentials);
+}
+
+void winPrefs::checkProxy_Action() { SetGUI(); }
+
+void winPrefs::checkAuth_Action() { SetGUI(); }
+
+// All six values are stored, whatever is enabled.
+void winPrefs::cmdSave_Action() {
+  auto main = winMain();
+  main->Proxy = checkProxy->Value();
+  main->Proxy_IP = txtProxy->Text();
+  main->Proxy_Port = PortNumber(txtPort->Text());
+  main->ProxyAuth = checkAuth->Value();
+  main->ProxyUsername = txtUsername->Text();
+  main->ProxyPassword = txtPassword->Text();
+  main->WritePrefs();
+  Close();
+}
+
+void winPrefs::cmdCancel_Action() { Close(); }

@@ -1,0 +1,132 @@
+#include "windows/winSources.h"
+
+#include <algorithm>
+
+#include "framework/core/BackgroundTask.h"
+#include "framework/core/Text.h"
+#include "main_window/winMain.h"
+
+std::shared_ptr<class winSources> winSources() {
+  return ImplicitWindow<class winSources>("winSources.winSources");
+}
+
+namespace {
+const std::string kTab = "\t";
+constexpr Color kTint = RGB(237, 243, 254);
+}  // namespace
+
+void winSources::Layout() {
+  ApplyLayout({
+      .Title = "Sources",
+      .Width = 638, .Height = 223,
+      .MinWidth = 400, .MinHeight = 64,
+      .MaxWidth = 32000, .MaxHeight = 32000,
+      .Placement = 0,
+      .Frame = 1,
+      .Resizeable = true,
+      .CloseButton = false, .MinimizeButton = true, .MaximizeButton = false,
+      .Visible = true,
+  });
+}
+
+void winSources::CreateControls() { CreateControls0(); }
+
+// clang-format off
+void winSources::CreateControls0() {
+  constexpr unsigned RB = Lock::Right | Lock::Bottom;
+  constexpr unsigned LB = Lock::Left | Lock::Bottom;
+  BuildControls({
+    // control    name           left top  width height locks       tab inside settings
+    {StaticText1, "StaticText1",  20,  14, 100,  20, Lock::None,     0, "", {.Text = "Sources:"}},
+    {Listbox1,    "Listbox1",     20,  38, 598, 131, Lock::All,      1, "", {.Text = "Name\tURL\tReferer",
+                                                                             .ScrollBarVertical = true, .ScrollBarHorizontal = false,
+                                                                             .ColumnCount = 3, .ColumnWidths = "20%,40%",
+                                                                             .HasHeading = true, .SelectionType = 0,
+                                                                             .EnableDragReorder = true, .ColumnsResizable = true}},
+    {PushButton1, "PushButton1", 538, 181,  80,  22, RB,             2, "", {.Text = "OK", .Default = true}},
+    {PushButton2, "PushButton2", 446, 181,  80,  22, RB,             3, "", {.Text = "Cancel", .Cancel = true}},
+    {PushButton3, "PushButton3",  20, 181,  80,  22, LB,             4, "", {.Text = "Add"}},
+    {PushButton4, "PushButton4", 112, 181,  80,  22, LB,             5, "", {.Text = "Delete"}},
+  });
+  Bind(Listbox1->CellBackgroundPaint, &winSources::Listbox1_CellBackgroundPaint);
+  Bind(Listbox1->CellKeyDown, &winSources::Listbox1_CellKeyDown);
+  Bind(Listbox1->CellClick, &winSources::Listbox1_CellClick);
+  Bind(Listbox1->DoubleClick, &winSources::Listbox1_DoubleClick);
+  Bind(PushButton1->Action, &winSources::PushButton1_Action);
+  Bind(PushButton2->Action, &winSources::PushButton2_Action);
+  Bind(PushButton3->Action, &winSources::PushButton3_Action);
+  Bind(PushButton4->Action, &winSources::PushButton4_Action);
+}
+// clang-format on
+
+// One row per source line with a TAB, its first three fields as they stand.
+void winSources::Event_Open() {
+  for (const std::string& line : winMain()->sources) {
+    std::vector<std::string> fields = Split(line, kTab);
+    if (fields.size() > 1) {
+      Listbox1->AddRow("");
+      int last = std::min<int>(2, static_cast<int>(fields.size()) - 1);
+      for (int column = 0; column <= last; ++column) {
+        Listbox1->SetCell(Listbox1->LastIndex(), column, fields[static_cast<size_t>(column)]);
+        BackgroundTask();
+      }
+    }
+    BackgroundTask();
+  }
+}
+
+// Even rows, the first included, are tinted across all columns.
+bool winSources::Listbox1_CellBackgroundPaint(Graphics& g, int32_t row, int32_t) {
+  if (row % 2 == 0) {
+    g.SetForeColor(kTint);
+    g.FillRect(0, 0, g.Width(), g.Height());
+  }
+  return false;
+}
+
+// Tab moves the editor from Name to URL to Referer within the row.
+bool winSources::Listbox1_CellKeyDown(int32_t row, int32_t column, const std::string& key) {
+  if (key.empty() || key[0] != '\t') return false;
+  if (column == 0 || column == 1) {
+    Listbox1->EditCell(row, column + 1);
+    return true;
+  }
+  return false;
+}
+
+bool winSources::Listbox1_CellClick(int32_t row, int32_t column, int32_t, int32_t) {
+  ClickedCell[0] = row;
+  ClickedCell[1] = column;
+  return false;
+}
+
+void winSources::Listbox1_DoubleClick() { Listbox1->EditCell(ClickedCell[0], ClickedCell[1]); }
+
+// The rows in the order shown, each as its three trimmed fields; a row
+// without a name or a URL is dropped.
+void winSources::PushButton1_Action() {
+  auto main = winMain();
+  main->sources.clear();
+  for (int row = 0; row <= Listbox1->ListCount() - 1; ++row) {
+    std::string name = Trim(Listbox1->Cell(row, 0));
+    std::string url = Trim(Listbox1->Cell(row, 1));
+    std::string referer = Trim(Listbox1->Cell(row, 2));
+    if (!name.empty() && !url.empty()) main->sources.push_back(name + kTab + url + kTab + referer);
+    BackgroundTask();
+  }
+  main->SaveSources();
+  main->LoadSources();
+  Close();
+}
+
+void winSources::PushButton2_Action() { Close(); }
+
+void winSources::PushButton3_Action() {
+  Listbox1->AddRow("");
+  Listbox1->EditCell(Listbox1->LastIndex(), 0);
+}
+
+void winSources::PushButton4_Action() {
+  int row = Listbox1->ListIndex();
+  if (row >= 0) Listbox1->RemoveRow(row);
+}
