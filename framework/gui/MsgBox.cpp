@@ -1,19 +1,18 @@
 #include "framework/gui/MsgBox.h"
 
+#include <QApplication>
 #include <QMessageBox>
-#include <QString>
+
+#include "framework/gui/qt/QtText.h"
 
 namespace {
 std::function<void(const std::string&)> gResponder;
 }
 
-void MsgBox(const std::string& message) {
-  if (gResponder) {
-    gResponder(message);
-    return;
-  }
-  QMessageBox box;
-  box.setText(QString::fromStdString(message));
+void MsgBox(const std::string& text) {
+  if (gResponder) return gResponder(text);
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), ToQString(text),
+                  QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
 
