@@ -1,7 +1,6 @@
 #include "framework/gui/CheckBox.h"
 
-#include <QCheckBox>
-
+#include "framework/gui/qt/CheckBoxWidget.h"
 #include "framework/gui/qt/QtText.h"
 
 namespace {
@@ -9,7 +8,7 @@ QCheckBox* Box(QWidget* widget) { return static_cast<QCheckBox*>(widget); }
 }  // namespace
 
 QWidget* CheckBox::CreateWidget(QWidget* parent, const ControlSettings& settings) {
-  auto box = new QCheckBox(ToQString(settings.Text), parent);
+  auto box = new CheckBoxWidget(ToQString(settings.Text), parent);
   QObject::connect(box, &QCheckBox::clicked, [this] { Action.Raise(); });
   return box;
 }

@@ -60,7 +60,7 @@ QColor CellColor(Listbox& list, int row, int column) {
   QTableWidget& table = Table(list);
   QRect cell = table.visualRect(table.model()->index(row, column));
   QImage image = table.viewport()->grab().toImage();
-  return image.pixelColor(cell.right() - 3, cell.center().y());
+  return image.pixelColor(cell.right() - 8, cell.center().y());
 }
 
 }  // namespace ListboxDriver

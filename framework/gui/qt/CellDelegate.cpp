@@ -40,7 +40,9 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     handled = onPaintBackground(g, index.row(), index.column());
     painter->restore();
   }
+  // Rows are selected whole, so no single cell gets a focus frame.
   QStyleOptionViewItem cell = option;
+  cell.state &= ~QStyle::State_HasFocus;
   if (handled) cell.state &= ~QStyle::State_Selected;
   QStyledItemDelegate::paint(painter, cell, index);
 }

@@ -1,0 +1,315 @@
+// The Sources window, driven through File > Sources and the real list.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <array>
+#include <filesystem>
+
+#include "framework/core/Text.h"
+#include "framework/gui/qt/Native.h"
+#include "main_window/winMain.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ListboxDriver.h"
+#include "tests/support/TestFiles.h"
+#include "windows/winSources.h"
+
+namespace fs = std::filesystem;
+namespace driver = ListboxDriver;
+using Lines = std::vector<std::string>;
+using Row = std::array<std::string, 3>;
+
+namespace {
+
+class winSourcesTest : public GuiTest {
+ protected:
+  fs::path SourcesPath() const { return fs::path(folder.path().toStdString()) / "sources.txt"; }
+
+  // The main window with these sources, then File > Sources.
+  std::shared_ptr<class winSources> Open(const Lines& sources) {
+    main = winMain();
+    main->sources = sources;
+    return OpenSources();
+  }
+
+  // File > Sources on the main window as it stands.
+  std::shared_ptr<class winSources> OpenSources() {
+    main = winMain();
+    ChooseMenu(*main, "FileSources");
+    auto w = std::dynamic_pointer_cast<class winSources>(GetImplicitWindow("winSources.winSources"));
+    if (w) {
+      QWidget* window = NativeWidget(*w);
+      QApplication::setActiveWindow(window);
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    return w;
+  }
+
+  static std::vector<Row> Rows(Listbox& list) {
+    std::vector<Row> rows;
+    for (int row = 0; row < list.ListCount(); ++row)
+      rows.push_back({list.Cell(row, 0), list.Cell(row, 1), list.Cell(row, 2)});
+    return rows;
+  }
+
+  Lines MenuRows() const {
+    Lines rows;
+    for (int i = 0; i < main->PopupMenu1->ListCount(); ++i) rows.push_back(main->PopupMenu1->List(i));
+    return rows;
+  }
+
+  static void Type(Listbox& list, const QString& text) {
+    QLineEdit* editor = driver::Editor(list);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+  }
+
+  static void Press(PushButton& button) { QTest::mouseClick(NativeWidget(button), Qt::LeftButton); }
+
+  std::shared_ptr<class winMain> main;
+};
+
+const Lines kThree = {"A\thttp://a/<D>.puz\t", "B\thttp://b/<D>.puz\thttp://b/", "C\thttp://c/\t"};
+
+}  // namespace
+
+TEST_F(winSourcesTest, OpensModalWithItsDesign) {
+  auto w = Open({});
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Title(), "Sources");
+  EXPECT_EQ(w->Width(), 638);
+  EXPECT_EQ(w->Height(), 223);
+  QWidget* window = NativeWidget(*w);
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+  struct Placed {
+    const char* name;
+    std::array<int, 4> bounds;
+    std::array<bool, 4> locks;  // left, top, right, bottom
+  };
+  const Placed design[] = {
+      {"StaticText1", {20, 14, 100, 20}, {false, false, false, false}},
+      {"Listbox1", {20, 38, 598, 131}, {true, true, true, true}},
+      {"PushButton1", {538, 181, 80, 22}, {false, false, true, true}},
+      {"PushButton2", {446, 181, 80, 22}, {false, false, true, true}},
+      {"PushButton3", {20, 181, 80, 22}, {true, false, false, true}},
+      {"PushButton4", {112, 181, 80, 22}, {true, false, false, true}},
+  };
+  ASSERT_EQ(w->ControlCount(), 6);
+  for (int i = 0; i < 6; ++i) {
+    const Placed& p = design[i];
+    auto c = w->Control(i);
+    EXPECT_EQ(c->Name(), p.name);
+    EXPECT_EQ(c->TabIndex(), i);
+    EXPECT_EQ((std::array{c->Left(), c->Top(), c->Width(), c->Height()}), p.bounds) << p.name;
+    EXPECT_EQ((std::array{c->LockLeft(), c->LockTop(), c->LockRight(), c->LockBottom()}), p.locks)
+        << p.name;
+  }
+  EXPECT_EQ(w->StaticText1->Text(), "Sources:");
+  EXPECT_EQ((Lines{w->PushButton1->Caption(), w->PushButton2->Caption(), w->PushButton3->Caption(),
+                   w->PushButton4->Caption()}),
+            (Lines{"OK", "Cancel", "Add", "Delete"}));
+  EXPECT_TRUE(w->PushButton1->Default());
+  EXPECT_TRUE(w->PushButton2->Cancel());
+
+  Listbox& list = *w->Listbox1;
+  ASSERT_EQ(list.ColumnCount(), 3);
+  EXPECT_EQ((Lines{list.Heading(0), list.Heading(1), list.Heading(2)}), (Lines{"Name", "URL", "Referer"}));
+  QTableWidget& table = driver::Table(list);
+  int width = table.viewport()->width();
+  EXPECT_EQ(table.columnWidth(0), qRound(width * 0.2));
+  EXPECT_EQ(table.columnWidth(1), qRound(width * 0.4));
+  EXPECT_EQ(table.columnWidth(0) + table.columnWidth(1) + table.columnWidth(2), width);
+  EXPECT_EQ(table.editTriggers(), QAbstractItemView::NoEditTriggers);
+
+  // The columns keep their shares when the window grows.
+  w->SetWidth(838);
+  ASSERT_TRUE(WaitFor([&] { return table.viewport()->width() == width + 200; }));
+  EXPECT_EQ(table.columnWidth(0), qRound((width + 200) * 0.2));
+}
+
+TEST_F(winSourcesTest, ListShowsTheSourceLinesFirstThreeFieldsUnchanged) {
+  auto w = Open({"A\thttp://a/", "a note without a tab", " B \t http://b/ \thttp://r/\textra\tmore",
+                 "C\thttp://c/\t"});
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Rows(*w->Listbox1), (std::vector<Row>{{"A", "http://a/", ""},
+                                                  {" B ", " http://b/ ", "http://r/"},
+                                                  {"C", "http://c/", ""}}));
+  EXPECT_EQ(w->Listbox1->ListIndex(), -1);
+  EXPECT_EQ(w->ClickedCell, (std::array<int32_t, 2>{0, 0}));
+}
+
+TEST_F(winSourcesTest, OkRewritesTheFileAndRefillsTheMenuDroppingBlankRows) {
+  auto w = Open({" A \t http://a/ \t", "note", "B\thttp://b/\thttp://r/\textra", "blank url\t  \tr",
+                 "  \thttp://no-name/", "A\thttp://dup/"});
+  ASSERT_NE(w, nullptr);
+  Press(*w->PushButton1);
+  EXPECT_TRUE(w->IsClosed());
+  const Lines expected = {"A\thttp://a/\t", "B\thttp://b/\thttp://r/", "A\thttp://dup/\t"};
+  EXPECT_EQ(main->sources, expected);
+  EXPECT_EQ(FileContent(SourcesPath()), expected[0] + EndOfLine + expected[1] + EndOfLine + expected[2]);
+  EXPECT_EQ(MenuRows(), (Lines{"A", "B", "A"}));
+  EXPECT_EQ(main->PopupMenu1->ListIndex(), 0);
+}
+
+TEST_F(winSourcesTest, OkOnAnEmptyListEmptiesTheFileAndTheMenu) {
+  auto w = Open(kThree);
+  ASSERT_NE(w, nullptr);
+  main->PopupMenu1->AddRow("old");
+  for (int i = 0; i < 3; ++i) {
+    driver::ClickCell(*w->Listbox1, 0, 0);
+    Press(*w->PushButton4);
+  }
+  EXPECT_EQ(w->Listbox1->ListCount(), 0);
+  Press(*w->PushButton1);
+  EXPECT_TRUE(main->sources.empty());
+  EXPECT_EQ(FileContent(SourcesPath()), "");
+  EXPECT_EQ(main->PopupMenu1->ListCount(), 0);
+}
+
+TEST_F(winSourcesTest, AddOpensTheNameEditorAndTabWalksTheRowOnly) {
+  auto w = Open(kThree);
+  ASSERT_NE(w, nullptr);
+  Listbox& list = *w->Listbox1;
+  driver::ClickCell(list, 1, 1);
+  Press(*w->PushButton3);
+  EXPECT_EQ(list.ListCount(), 4);
+  EXPECT_EQ(list.LastIndex(), 3);
+  EXPECT_EQ(driver::EditedCell(list), (std::pair{3, 0}));
+  EXPECT_EQ(list.ListIndex(), 1);  // Add leaves the selection and the clicked cell
+  EXPECT_EQ(w->ClickedCell, (std::array<int32_t, 2>{1, 1}));
+
+  Type(list, "D");
+  QTest::keyClick(driver::Editor(list), Qt::Key_Tab);
+  EXPECT_EQ(driver::EditedCell(list), (std::pair{3, 1}));
+  Type(list, "http://d/");
+  QTest::keyClick(driver::Editor(list), Qt::Key_Tab);
+  EXPECT_EQ(driver::EditedCell(list), (std::pair{3, 2}));
+  Type(list, "http://ref/");
+  QTest::keyClick(driver::Editor(list), Qt::Key_Tab);  // the list's own: the edit ends here
+  ASSERT_TRUE(WaitFor([&] { return driver::Editor(list) == nullptr; }));
+  EXPECT_EQ(list.ListCount(), 4);
+  EXPECT_EQ(Rows(list)[3], (Row{"D", "http://d/", "http://ref/"}));
+
+  Press(*w->PushButton1);
+  EXPECT_EQ(main->sources.back(), "D\thttp://d/\thttp://ref/");
+}
+
+TEST_F(winSourcesTest, TypedTextStillInTheEditorCountsOnOk) {
+  auto w = Open({});
+  ASSERT_NE(w, nullptr);
+  Press(*w->PushButton3);
+  Type(*w->Listbox1, "E");
+  QTest::keyClick(driver::Editor(*w->Listbox1), Qt::Key_Tab);
+  Type(*w->Listbox1, "http://e/");
+  w->PushButton1->Push();  // the editor is still open
+  EXPECT_EQ(main->sources, (Lines{"E\thttp://e/\t"}));
+}
+
+TEST_F(winSourcesTest, DoubleClickEditsTheCellClickedLast) {
+  auto w = Open(kThree);
+  ASSERT_NE(w, nullptr);
+  Listbox& list = *w->Listbox1;
+  QTableWidget& table = driver::Table(list);
+  QPoint belowRows(20, table.viewport()->height() - 5);
+
+  // Before any cell has been clicked: the first row's Name.
+  QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, belowRows);
+  EXPECT_EQ(driver::EditedCell(list), (std::pair{0, 0}));
+  QTest::keyClick(driver::Editor(list), Qt::Key_Escape);
+  ASSERT_TRUE(WaitFor([&] { return driver::Editor(list) == nullptr; }));
+
+  driver::DoubleClickCell(list, 2, 1);
+  EXPECT_EQ(w->ClickedCell, (std::array<int32_t, 2>{2, 1}));
+  EXPECT_EQ(driver::EditedCell(list), (std::pair{2, 1}));
+  Type(list, "http://changed/");
+  QTest::keyClick(driver::Editor(list), Qt::Key_Return);
+  ASSERT_TRUE(WaitFor([&] { return driver::Editor(list) == nullptr; }));
+  EXPECT_EQ(list.Cell(2, 1), "http://changed/");
+  EXPECT_FALSE(w->IsClosed());  // Return ended the edit, it did not press OK
+
+  // The recorded row deleted: a double click off the rows edits nothing.
+  Press(*w->PushButton4);
+  EXPECT_EQ(list.ListCount(), 2);
+  QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, belowRows);
+  EXPECT_EQ(driver::Editor(list), nullptr);
+}
+
+TEST_F(winSourcesTest, DeleteRemovesOnlyTheSelectedRow) {
+  auto w = Open(kThree);
+  ASSERT_NE(w, nullptr);
+  Listbox& list = *w->Listbox1;
+  Press(*w->PushButton4);  // nothing selected
+  EXPECT_EQ(list.ListCount(), 3);
+
+  driver::ClickCell(list, 1, 2);
+  EXPECT_EQ(list.ListIndex(), 1);
+  Press(*w->PushButton4);
+  EXPECT_EQ(Rows(list), (std::vector<Row>{{"A", "http://a/<D>.puz", ""}, {"C", "http://c/", ""}}));
+  EXPECT_EQ(w->ClickedCell, (std::array<int32_t, 2>{1, 2}));
+}
+
+TEST_F(winSourcesTest, RowsDraggedToANewPlaceAreWrittenInThatOrder) {
+  auto w = Open(kThree);
+  ASSERT_NE(w, nullptr);
+  Listbox& list = *w->Listbox1;
+  driver::DragRow(list, 0, 3);  // A below the last row
+  EXPECT_EQ(Rows(list)[2][0], "A");
+  driver::DragRow(list, 1, 0);  // C to the top
+  EXPECT_EQ((Lines{list.Cell(0, 0), list.Cell(1, 0), list.Cell(2, 0)}), (Lines{"C", "B", "A"}));
+  EXPECT_EQ(list.ListIndex(), 0);  // the moved row stays selected
+  Press(*w->PushButton1);
+  EXPECT_EQ(main->sources, (Lines{kThree[2], kThree[1], kThree[0]}));
+  EXPECT_EQ(MenuRows(), (Lines{"C", "B", "A"}));
+}
+
+TEST_F(winSourcesTest, CancelAfterEditsChangesNothing) {
+  WriteFile(SourcesPath(), "A\thttp://a/\r\nB\thttp://b/");
+  auto w = OpenSources();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(main->sources, (Lines{"A\thttp://a/", "B\thttp://b/"}));  // loaded from the file
+  ChooseMenu(*main, "FileSources");  // still the one window
+  Listbox& list = *w->Listbox1;
+  Press(*w->PushButton3);
+  Type(list, "new");
+  driver::ClickCell(list, 0, 0);
+  Press(*w->PushButton4);
+  Press(*w->PushButton2);
+  EXPECT_TRUE(w->IsClosed());
+  EXPECT_EQ(main->sources, (Lines{"A\thttp://a/", "B\thttp://b/"}));
+  EXPECT_EQ(FileContent(SourcesPath()), "A\thttp://a/\r\nB\thttp://b/");
+  EXPECT_EQ(MenuRows(), (Lines{"A", "B"}));
+
+  ChooseMenu(*main, "FileSources");  // a new window, filled afresh
+  auto again = std::dynamic_pointer_cast<class winSources>(GetImplicitWindow("winSources.winSources"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, w);
+  EXPECT_EQ(again->Listbox1->ListCount(), 2);
+}
+
+TEST_F(winSourcesTest, EscapePressesCancelOutsideTheEditor) {
+  auto w = Open(kThree);
+  ASSERT_NE(w, nullptr);
+  driver::DoubleClickCell(*w->Listbox1, 0, 0);
+  Type(*w->Listbox1, "edited");
+  QTest::keyClick(driver::Editor(*w->Listbox1), Qt::Key_Escape);  // reverts the cell only
+  ASSERT_TRUE(WaitFor([&] { return driver::Editor(*w->Listbox1) == nullptr; }));
+  EXPECT_EQ(w->Listbox1->Cell(0, 0), "A");
+  EXPECT_FALSE(w->IsClosed());
+  QTest::keyClick(NativeWidget(*w->Listbox1), Qt::Key_Escape);
+  EXPECT_TRUE(w->IsClosed());
+  EXPECT_EQ(main->sources, kThree);
+}
+
+TEST_F(winSourcesTest, EvenRowsAreTintedAcrossAllColumns) {
+  auto w = Open({"A\thttp://a/\t", "B\thttp://b/\t", "C\thttp://c/\t", "D\thttp://d/\t"});
+  ASSERT_NE(w, nullptr);
+  const QColor tint(237, 243, 254);
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 3; ++column)
+      EXPECT_EQ(driver::CellColor(*w->Listbox1, row, column) == tint, row % 2 == 0)
+          << row << "," << column;
+}
