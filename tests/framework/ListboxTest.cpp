@@ -1,0 +1,112 @@
+// What a list offers beyond the Sources window's use of it: events that
+// report "handled", the editor's text, rows that do not exist.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "framework/gui/Listbox.h"
+#include "framework/gui/Window.h"
+#include "framework/gui/qt/Native.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ListboxDriver.h"
+
+namespace driver = ListboxDriver;
+
+namespace {
+
+class ListWindow : public Window {
+ public:
+  std::shared_ptr<Listbox> List;
+  bool takeClicks = false;
+  std::vector<std::string> keys;
+
+  bool List_CellClick(int, int, int, int) { return takeClicks; }
+  bool List_CellKeyDown(int, int, const std::string& key) {
+    keys.push_back(key);
+    return key == "x";
+  }
+  bool List_CellBackgroundPaint(Graphics& g, int, int) {
+    g.SetForeColor(RGB(255, 0, 0));
+    g.FillRect(0, 0, g.Width(), g.Height());
+    return true;
+  }
+
+ protected:
+  void CreateControls() override {
+    BuildControls({{List, "List", 10, 10, 300, 150, Lock::None, 0, "",
+                    {.Text = "One\tTwo", .ColumnCount = 2, .ColumnWidths = "100", .HasHeading = true,
+                     .SelectionType = 1}}});
+    Bind(List->CellClick, &ListWindow::List_CellClick);
+    Bind(List->CellKeyDown, &ListWindow::List_CellKeyDown);
+    Bind(List->CellBackgroundPaint, &ListWindow::List_CellBackgroundPaint);
+  }
+};
+
+class ListboxTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    w = ImplicitWindow<ListWindow>("ListWindow.ListWindow");
+    for (auto text : {"a", "b", "c"}) w->List->AddRow(text);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(NativeWidget(*w)));
+  }
+  std::shared_ptr<ListWindow> w;
+};
+
+}  // namespace
+
+TEST_F(ListboxTest, RowsCellsAndIndexes) {
+  Listbox& list = *w->List;
+  EXPECT_EQ(list.LastIndex(), 2);
+  EXPECT_EQ(list.Cell(1, 1), "");
+  list.SetCell(1, 1, "b2");
+  EXPECT_EQ(list.Cell(1, 1), "b2");
+  list.SetCell(7, 0, "nowhere");  // no such row: nothing
+  EXPECT_EQ(list.ListCount(), 3);
+  EXPECT_EQ(list.Cell(7, 0), "");
+  EXPECT_EQ(driver::Table(list).columnWidth(0), 100);
+  EXPECT_EQ(driver::Table(list).columnWidth(1), driver::Table(list).viewport()->width() - 100);
+
+  list.SetListIndex(2);
+  EXPECT_EQ(list.ListIndex(), 2);
+  list.SetSelected(0, true);  // several rows at once in this list
+  EXPECT_EQ(list.ListIndex(), 0);
+  EXPECT_TRUE(list.Selected(2));
+  list.RemoveRow(0);
+  list.RemoveRow(9);
+  EXPECT_EQ(list.List(0), "b");
+  EXPECT_EQ(list.LastIndex(), 2);  // removing rows leaves it
+  list.SetListIndex(-1);
+  EXPECT_EQ(list.ListIndex(), -1);
+  list.EditCell(5, 0);
+  list.EditCell(0, 2);
+  EXPECT_EQ(driver::Editor(list), nullptr);
+}
+
+TEST_F(ListboxTest, HandledEventsSkipTheListsOwnHandling) {
+  Listbox& list = *w->List;
+  w->takeClicks = true;
+  driver::ClickCell(list, 1, 0);
+  EXPECT_EQ(list.ListIndex(), -1);  // the click was taken: no selection
+  w->takeClicks = false;
+  driver::ClickCell(list, 1, 0);
+  EXPECT_EQ(list.ListIndex(), 1);
+
+  // The handler paints the background and the selection is left out.
+  EXPECT_EQ(driver::CellColor(list, 1, 1), QColor(255, 0, 0));
+
+  list.EditCell(0, 0);
+  QLineEdit* editor = driver::Editor(list);
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "yxz");
+  EXPECT_EQ((w->keys), (std::vector<std::string>{"y", "x", "z"}));
+  EXPECT_EQ(list.Cell(0, 0), "yz");  // the open editor's text, "x" taken by the handler
+  QTest::keyClick(editor, Qt::Key_Left);
+  EXPECT_EQ(w->keys.back(), "\x1c");
+  list.EditCell(1, 1);  // moving on keeps the text
+  EXPECT_EQ(driver::EditedCell(list), (std::pair{1, 1}));
+  EXPECT_EQ(list.Cell(0, 0), "yz");
+}
