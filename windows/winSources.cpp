@@ -102,15 +102,21 @@ bool winSources::Listbox1_CellClick(int32_t row, int32_t column, int32_t, int32_
 
 void winSources::Listbox1_DoubleClick() { Listbox1->EditCell(ClickedCell[0], ClickedCell[1]); }
 
+// A cell as one field of a source line: a TAB or a line break pasted into
+// it would split the line, so each becomes a blank; then trimmed.
+std::string winSources::Field(int32_t row, int32_t column) const {
+  return Trim(ReplaceAll(ReplaceLineEndings(Listbox1->Cell(row, column), " "), kTab, " "));
+}
+
 // The rows in the order shown, each as its three trimmed fields; a row
 // without a name or a URL is dropped.
 void winSources::PushButton1_Action() {
   auto main = winMain();
   main->sources.clear();
   for (int row = 0; row <= Listbox1->ListCount() - 1; ++row) {
-    std::string name = Trim(Listbox1->Cell(row, 0));
-    std::string url = Trim(Listbox1->Cell(row, 1));
-    std::string referer = Trim(Listbox1->Cell(row, 2));
+    std::string name = Field(row, 0);
+    std::string url = Field(row, 1);
+    std::string referer = Field(row, 2);
     if (!name.empty() && !url.empty()) main->sources.push_back(name + kTab + url + kTab + referer);
     BackgroundTask();
   }

@@ -41,6 +41,7 @@ class winSources : public Window {
 
  private:
   void CreateControls0();
+  std::string Field(int32_t row, int32_t column) const;
 };
 
 // The open Sources window, or a new one built and opened now.

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <filesystem>
 
@@ -153,6 +154,16 @@ TEST_F(winSourcesTest, OkRewritesTheFileAndRefillsTheMenuDroppingBlankRows) {
   EXPECT_EQ(FileContent(SourcesPath()), expected[0] + EndOfLine + expected[1] + EndOfLine + expected[2]);
   EXPECT_EQ(MenuRows(), (Lines{"A", "B", "A"}));
   EXPECT_EQ(main->PopupMenu1->ListIndex(), 0);
+}
+
+TEST_F(winSourcesTest, TabsAndLineBreaksInACellCannotSplitTheLine) {
+  auto w = Open({});
+  ASSERT_NE(w, nullptr);
+  w->Listbox1->AddRow("Two\tWords");
+  w->Listbox1->SetCell(0, 1, "http://a/\r\nhttp://b/");
+  w->Listbox1->SetCell(0, 2, "http://r/\n");
+  Press(*w->PushButton1);
+  EXPECT_EQ(main->sources, (Lines{"Two Words\thttp://a/ http://b/\thttp://r/"}));
 }
 
 TEST_F(winSourcesTest, OkOnAnEmptyListEmptiesTheFileAndTheMenu) {
@@ -312,4 +323,20 @@ TEST_F(winSourcesTest, EvenRowsAreTintedAcrossAllColumns) {
     for (int column = 0; column < 3; ++column)
       EXPECT_EQ(driver::CellColor(*w->Listbox1, row, column) == tint, row % 2 == 0)
           << row << "," << column;
+}
+
+TEST_F(winSourcesTest, FileSourcesWaitsUntilTheWindowCloses) {
+  main = winMain();
+  main->sources = kThree;
+  SetShowModalResponderForTesting(nullptr);  // the real modal loop
+  bool sawWindow = false;
+  QTimer::singleShot(0, [&] {
+    auto w = std::dynamic_pointer_cast<class winSources>(GetImplicitWindow("winSources.winSources"));
+    sawWindow = w != nullptr;
+    if (w) QTest::mouseClick(NativeWidget(*w->PushButton1), Qt::LeftButton);
+  });
+  EXPECT_TRUE(main->FileSources_Action());
+  EXPECT_TRUE(sawWindow);
+  EXPECT_EQ(GetImplicitWindow("winSources.winSources"), nullptr);
+  EXPECT_EQ(FileContent(SourcesPath()), kThree[0] + EndOfLine + kThree[1] + EndOfLine + kThree[2]);
 }
