@@ -34,6 +34,7 @@ QWidget* Listbox::CreateWidget(QWidget* parent, const ControlSettings& settings)
   table->setSelectionMode(settings.SelectionType == 0 ? QAbstractItemView::SingleSelection
                                                       : QAbstractItemView::ExtendedSelection);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setTabKeyNavigation(false);  // Tab moves on to the next control
   table->setVerticalScrollBarPolicy(settings.ScrollBarVertical ? Qt::ScrollBarAsNeeded
                                                                : Qt::ScrollBarAlwaysOff);
   table->setHorizontalScrollBarPolicy(settings.ScrollBarHorizontal ? Qt::ScrollBarAsNeeded

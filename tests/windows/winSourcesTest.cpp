@@ -204,6 +204,9 @@ TEST_F(winSourcesTest, AddOpensTheNameEditorAndTabWalksTheRowOnly) {
   ASSERT_TRUE(WaitFor([&] { return driver::Editor(list) == nullptr; }));
   EXPECT_EQ(list.ListCount(), 4);
   EXPECT_EQ(Rows(list)[3], (Row{"D", "http://d/", "http://ref/"}));
+  ASSERT_TRUE(WaitFor([&] { return NativeWidget(list)->hasFocus(); }));
+  QTest::keyClick(NativeWidget(list), Qt::Key_Tab);  // out of the list, to OK
+  EXPECT_TRUE(NativeWidget(*w->PushButton1)->hasFocus());
 
   Press(*w->PushButton1);
   EXPECT_EQ(main->sources.back(), "D\thttp://d/\thttp://ref/");
