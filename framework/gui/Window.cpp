@@ -177,7 +177,12 @@ void Window::Show() {
 void Window::ShowModal() {
   if (d->closed) return;
   auto keep = shared_from_this();
-  d->widget->setWindowModality(Qt::ApplicationModal);
+  // The toolkit applies a change of modality only when the window is shown
+  // anew, and a window is usually visible from its building on.
+  if (d->widget->windowModality() != Qt::ApplicationModal) {
+    d->widget->hide();
+    d->widget->setWindowModality(Qt::ApplicationModal);
+  }
   Show();
   if (gShowModalResponder) {
     gShowModalResponder(*this);

@@ -86,6 +86,7 @@ TEST_F(winSourcesTest, OpensModalWithItsDesign) {
   QWidget* window = NativeWidget(*w);
   EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(QApplication::activeModalWidget(), window);
   struct Placed {
     const char* name;
     std::array<int, 4> bounds;
