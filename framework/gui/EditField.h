@@ -1,5 +1,6 @@
 // A text field: single-line and editable, or multi-line (read-only for a
-// log) with a vertical scroll bar.
+// log) with a vertical scroll bar, or multi-line and styled, each character
+// with its own bold, italic and size, set through the selection.
 #pragma once
 
 #include <memory>
@@ -30,6 +31,25 @@ class EditField : public RectControl {
   void SetSelStart(int start);
   int SelLength() const;
   void SetSelLength(int length);
+  // The selected text; setting it replaces the selection ("" deletes it).
+  std::string SelText() const;
+  void SetSelText(const std::string& text);
+
+  // Styles of the selected characters (a field that is not styled has one
+  // style and ignores changes). SelBold and SelItalic read true when every
+  // selected character has the style; SelTextSize reads the size that all
+  // selected characters share, 0 when they differ. Size 0 gives characters
+  // the field's own size.
+  bool SelBold() const;
+  void SetSelBold(bool bold);
+  bool SelItalic() const;
+  void SetSelItalic(bool italic);
+  int SelTextSize() const;
+  void SetSelTextSize(int size);
+
+  // The first visible line, counted from 0.
+  int ScrollPosition() const;
+  void SetScrollPosition(int line);
 
  protected:
   QWidget* CreateWidget(QWidget* parent, const ControlSettings& settings) override;

@@ -1,5 +1,6 @@
 #include "framework/gui/RectControl.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPointer>
@@ -48,12 +49,13 @@ void RectControl::Attach(QWidget* parent, const ControlRow& row, std::shared_ptr
   d->parent = box;
   d->widget = CreateWidget(parent, row.settings);
   d->widget->setObjectName(QString::fromStdString(row.name));
-  if (row.settings.TextFont == "SmallSystem" || row.settings.TextSize > 0) {
+  if (row.settings.TextFont == "SmallSystem" || row.settings.TextSize > 0 || row.settings.Bold) {
     QFont font = d->widget->font();
     if (row.settings.TextSize > 0)
       font.setPointSize(row.settings.TextSize);
-    else
+    else if (row.settings.TextFont == "SmallSystem")
       font.setPointSizeF(font.pointSizeF() * 0.85);
+    font.setBold(row.settings.Bold);
     d->widget->setFont(font);
   }
   d->watcher = std::make_unique<FocusWatcher>(*this);
@@ -102,6 +104,16 @@ bool RectControl::Visible() const { return d->visible; }
 void RectControl::SetVisible(bool visible) {
   d->visible = visible;
   if (d->widget) d->widget->setVisible(visible);
+}
+
+void RectControl::SetTextFont(const std::string& font) {
+  if (!d->widget) return;
+  QFont changed = d->widget->font();
+  if (font == "System" || font == "SmallSystem")
+    changed.setFamilies(QApplication::font().families());
+  else
+    changed.setFamily(QString::fromStdString(font));
+  d->widget->setFont(changed);
 }
 
 void RectControl::SetFocus() {

@@ -22,6 +22,7 @@ class RectControl {
   int Width() const;
   int Height() const;
   void SetBounds(int left, int top, int width, int height);
+  void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
   unsigned Locks() const;  // Lock:: flags
   bool LockLeft() const { return Locks() & Lock::Left; }
   bool LockTop() const { return Locks() & Lock::Top; }
@@ -36,10 +37,16 @@ class RectControl {
   bool Visible() const;
   void SetVisible(bool visible);
 
+  // The font family; "System" is the toolkit's own font.
+  void SetTextFont(const std::string& font);
+
   void SetFocus();
   bool HasFocus() const;
   Event<> GotFocus;
   Event<> LostFocus;
+  // Raised once, after the window has built all its controls and before
+  // the window's own Open.
+  Event<> Open;
 
  protected:
   RectControl();
