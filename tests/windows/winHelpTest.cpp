@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
+#include <QTest>
 #include <QWidget>
 #include <string>
 
@@ -93,7 +94,9 @@ TEST_F(winHelpTest, FillsTheWindowWithATwoPixelOverhangWhenResized) {
   EXPECT_EQ(w->Width(), 400);
   EXPECT_EQ(w->Height(), 400);
   EXPECT_EQ(NativeWidget(*w->EditField1)->geometry(), QRect(-2, -2, 402, 402));
-  EXPECT_TRUE(w->EditField1->ReadOnly());
+  std::string text = w->EditField1->Text();
+  QTest::keyClicks(NativeWidget(*w->EditField1), "typed");
+  EXPECT_EQ(w->EditField1->Text(), text);  // read-only
   w->SetWidth(500);
   w->SetHeight(300);
   EXPECT_EQ(NativeWidget(*w->EditField1)->geometry(), QRect(-2, -2, 502, 302));
