@@ -1,6 +1,5 @@
 // A text field: single-line and editable, or multi-line (read-only for a
-// log) with a vertical scroll bar, or multi-line and styled, each character
-// with its own bold, italic and size, set through the selection.
+// log) with a vertical scroll bar.
 #pragma once
 
 #include <memory>
@@ -35,8 +34,9 @@ class EditField : public RectControl {
   std::string SelText() const;
   void SetSelText(const std::string& text);
 
-  // Styles of the selected characters (a field that is not styled has one
-  // style and ignores changes). SelBold and SelItalic read true when every
+  // Styles of the selected characters. A styled field (the Styled setting,
+  // multi-line) gives each character its own; any other field has one style
+  // and ignores changes. SelBold and SelItalic read true when every
   // selected character has the style; SelTextSize reads the size that all
   // selected characters share, 0 when they differ. Size 0 gives characters
   // the field's own size.

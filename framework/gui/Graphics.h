@@ -1,19 +1,19 @@
-// Drawing into a canvas while it paints, or into a picture.
+// A drawing area handed to a paint event, or the inside of a picture:
+// coordinates start at its top left corner and drawing stays inside it.
 #pragma once
-
-#include <memory>
 
 #include "framework/gui/Picture.h"
 
-class QImage;
 class QPainter;
 
 class Graphics {
  public:
-  ~Graphics();
+  // Draws on painter within width x height from its current origin.
+  Graphics(QPainter& painter, int width, int height);
+  virtual ~Graphics() = default;
 
-  int Width() const;
-  int Height() const;
+  int Width() const { return mWidth; }
+  int Height() const { return mHeight; }
 
   // A size given as OwnSize stands for the picture's own width or height.
   static constexpr int OwnSize = -10000;
@@ -25,10 +25,6 @@ class Graphics {
                    int srcHeight = OwnSize);
 
  private:
-  friend class Canvas;
-  friend class Picture;
-  Graphics(QPainter& painter, int width, int height);  // paints with painter
-  explicit Graphics(QImage& image);                    // draws into image
-  struct Impl;
-  std::unique_ptr<Impl> d;
+  QPainter& mPainter;
+  int mWidth, mHeight;
 };

@@ -6,6 +6,21 @@
 
 #include "framework/gui/Graphics.h"
 
+namespace {
+// Graphics that draw into a picture's pixels; the drawing is done when the
+// object goes away.
+struct PainterOn {
+  explicit PainterOn(QImage& image) : painter(&image) {}
+  QPainter painter;
+};
+
+class PictureGraphics : private PainterOn, public Graphics {
+ public:
+  explicit PictureGraphics(QImage& image)
+      : PainterOn(image), Graphics(painter, image.width(), image.height()) {}
+};
+}  // namespace
+
 struct Picture::Impl {
   QImage image;
   PicturePtr mask;
@@ -34,7 +49,7 @@ PicturePtr Picture::Mask(bool create) {
 }
 
 std::unique_ptr<Graphics> Picture::Graphics() {
-  return std::unique_ptr<class Graphics>(new class Graphics(d->image));
+  return std::make_unique<PictureGraphics>(d->image);
 }
 
 QImage Picture::Composed() const {

@@ -37,8 +37,12 @@ class RectControl {
   bool Visible() const;
   void SetVisible(bool visible);
 
-  // The font family; "System" is the toolkit's own font.
+  // The font by name ("System", "SmallSystem" or a family such as
+  // "Geneva") and its size in points, 0 for the font's standard size.
+  std::string TextFont() const;
   void SetTextFont(const std::string& font);
+  int TextSize() const;
+  void SetTextSize(int size);
 
   void SetFocus();
   bool HasFocus() const;
@@ -61,6 +65,7 @@ class RectControl {
   friend QWidget* NativeWidget(const RectControl& control);
   void Attach(QWidget* parent, const ControlRow& row, std::shared_ptr<RectControl> box);
   void FocusChanged(bool hasFocus);
+  void ApplyFont();
   struct Impl;
   std::unique_ptr<Impl> d;
 };
