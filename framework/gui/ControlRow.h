@@ -30,6 +30,9 @@ struct ControlSettings {
   bool ScrollBarHorizontal = false;
   bool Default = false;  // the button that Return presses
   bool Cancel = false;   // the button that Escape presses
+  bool Styled = false;   // a multi-line field whose characters carry their own styles
+  bool Bold = false;     // the control's font in bold
+  int TextAlign = 0;     // 0 left, 1 centred, 2 right
   bool Password = false;  // an edit field that shows its text masked
   // A list box: its columns, their widths ("20%,40%": percentages of the
   // list's width or pixels, the columns without a width sharing the rest),

@@ -1,5 +1,6 @@
 #include "framework/gui/Graphics.h"
 
+#include <QImage>
 #include <QPainter>
 
 Graphics::Graphics(QPainter& painter, int width, int height)
@@ -7,4 +8,14 @@ Graphics::Graphics(QPainter& painter, int width, int height)
 
 void Graphics::FillRect(int x, int y, int width, int height) {
   mPainter.fillRect(x, y, width, height, QColor(mForeColor.Red, mForeColor.Green, mForeColor.Blue));
+}
+
+void Graphics::DrawPicture(const PicturePtr& pic, int x, int y, int destWidth, int destHeight,
+                           int srcX, int srcY, int srcWidth, int srcHeight) {
+  if (!pic) return;
+  auto own = [](int size, int ownSize) { return size == OwnSize ? ownSize : size; };
+  QRect source(srcX, srcY, own(srcWidth, pic->Width()), own(srcHeight, pic->Height()));
+  QRect target(x, y, own(destWidth, pic->Width()), own(destHeight, pic->Height()));
+  mPainter.setRenderHint(QPainter::SmoothPixmapTransform);
+  mPainter.drawImage(target, pic->Composed(), source);
 }

@@ -56,6 +56,11 @@ void RectControl::Attach(QWidget* parent, const ControlRow& row, std::shared_ptr
   ApplyFont();
   d->watcher = std::make_unique<FocusWatcher>(*this);
   d->widget->installEventFilter(d->watcher.get());
+  if (row.settings.Bold) {
+    QFont bold = d->widget->font();
+    bold.setBold(true);
+    d->widget->setFont(bold);
+  }
   SetBounds(row.left, row.top, row.width, row.height);
   SetEnabled(row.settings.Enabled);
   SetVisible(row.settings.Visible);

@@ -22,6 +22,7 @@ class RectControl {
   int Width() const;
   int Height() const;
   void SetBounds(int left, int top, int width, int height);
+  void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
   unsigned Locks() const;  // Lock:: flags
   bool LockLeft() const { return Locks() & Lock::Left; }
   bool LockTop() const { return Locks() & Lock::Top; }
@@ -47,6 +48,9 @@ class RectControl {
   bool HasFocus() const;
   Event<> GotFocus;
   Event<> LostFocus;
+  // Raised once, after the window has built all its controls and before
+  // the window's own Open.
+  Event<> Open;
 
  protected:
   RectControl();

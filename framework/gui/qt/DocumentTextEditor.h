@@ -1,23 +1,14 @@
 // A multi-line field of plain text, such as a log.
 #pragma once
 
-#include "framework/gui/qt/TextEditor.h"
+#include <QPlainTextEdit>
 
-class QPlainTextEdit;
+#include "framework/gui/qt/TextDocumentEditor.h"
 
-class DocumentTextEditor : public TextEditor {
+class DocumentTextEditor : public TextDocumentEditor<QPlainTextEdit> {
  public:
-  DocumentTextEditor(QWidget* parent, bool verticalScrollBar, bool horizontalScrollBar);
-  QWidget* Widget() const override;
-  QString Text() const override;
+  using TextDocumentEditor::TextDocumentEditor;
   void SetText(const QString& text) override;
-  void Append(const QString& text) override;
-  int SelStart() const override;
-  int SelLength() const override;
-  void Select(int start, int length) override;
-  bool ReadOnly() const override;
-  void SetReadOnly(bool readOnly) override;
-
- private:
-  QPlainTextEdit* mEdit;
+  int ScrollPosition() const override;
+  void SetScrollPosition(int line) override;
 };
