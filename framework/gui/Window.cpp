@@ -1,5 +1,6 @@
 #include "framework/gui/Window.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
@@ -36,7 +37,6 @@ struct Window::Impl {
   WindowLayout layout;
   QSize lastContentSize;
   bool closed = false, shown = false;
-  QPointer<QEventLoop> modalLoop;
 
   MenuChooser Chooser(std::weak_ptr<Window> window) const {
     return [window](const MenuItemPtr& item) { ChooseMenuItem(window.lock().get(), *item); };
@@ -194,10 +194,10 @@ void Window::ShowModal() {
   Show();
   if (gShowModalResponder) {
     gShowModalResponder(*this);
-  } else if (!d->closed) {
-    QEventLoop loop;
-    d->modalLoop = &loop;
-    loop.exec();
+  } else {
+    // Events run until the window closes, whatever asked the application
+    // to quit before.
+    while (!d->closed) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }
 
@@ -218,7 +218,6 @@ void Window::HandleClose() {
   d->closed = true;
   Unregister(this);
   d->widget->hide();
-  if (d->modalLoop) d->modalLoop->quit();
   auto app = GetAppObject();
   if (gOpenWindows.empty() && app && app->AutoQuit) Quit();
 }
