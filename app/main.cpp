@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "app/Startup.h"
+
+int main(int, char** argv) { return Startup::Run(argv[0], Startup::Steps()); }

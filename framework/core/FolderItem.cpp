@@ -53,9 +53,15 @@ TextInputStreamPtr FolderItem::OpenAsTextFile() const {
   return TextInputStream::Open(mPath);
 }
 
-TextOutputStreamPtr FolderItem::CreateTextFile() const {
+TextOutputStreamPtr FolderItem::CreateTextFile(FileAccess access) const {
   if (Directory()) return nullptr;
-  return TextOutputStream::Create(mPath);
+  return TextOutputStream::Create(mPath, access);
+}
+
+bool FolderItem::CreateAsFolder() {
+  std::error_code error;
+  fs::create_directories(mPath, error);
+  return Directory();
 }
 
 FolderItemPtr GetFolderItem(const std::string& path, int) {
@@ -63,7 +69,9 @@ FolderItemPtr GetFolderItem(const std::string& path, int) {
   if (!gApplicationFolder.empty()) return std::make_shared<FolderItem>(gApplicationFolder);
   std::error_code error;
   auto executable = fs::read_symlink("/proc/self/exe", error);
-  return std::make_shared<FolderItem>(error ? fs::current_path() : executable.parent_path());
+  if (!error) return std::make_shared<FolderItem>(executable.parent_path());
+  auto current = fs::current_path(error);
+  return error ? nullptr : std::make_shared<FolderItem>(current);
 }
 
 FolderItemPtr SpecialFolder::Preferences() {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/FileAccess.h"
+
 class TextInputStream;
 class TextOutputStream;
 class FolderItem;
@@ -36,7 +38,10 @@ class FolderItem {
   // A stream that replaces the file's content with what is written to it.
   // The old content stays whole until the stream is closed, and stays
   // whole for good when writing fails. Nil when the file cannot be made.
-  TextOutputStreamPtr CreateTextFile() const;
+  TextOutputStreamPtr CreateTextFile(FileAccess access = FileAccess::Default) const;
+  // Creates this folder and any missing folder above it; true when the
+  // folder exists afterwards.
+  bool CreateAsFolder();
 
   // Four-character type and creator codes have no meaning here: kept, unused.
   std::string MacType, MacCreator;
@@ -45,7 +50,8 @@ class FolderItem {
   std::filesystem::path mPath;
 };
 
-// The folder named by path; "" gives the application's own folder.
+// The folder named by path; "" gives the application's own folder (the
+// executable's), or Nil when that cannot be determined.
 FolderItemPtr GetFolderItem(const std::string& path, int pathMode = 0);
 
 namespace SpecialFolder {

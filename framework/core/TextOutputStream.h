@@ -7,11 +7,17 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/FileAccess.h"
+
 class QSaveFile;
 
 class TextOutputStream {
  public:
-  static std::shared_ptr<TextOutputStream> Create(const std::filesystem::path& path);
+  // Nil when the file cannot be made. With FileAccess::OwnerOnly the new
+  // file is readable by its owner alone from the moment it exists, and an
+  // existing file at path is restricted to its owner at once.
+  static std::shared_ptr<TextOutputStream> Create(const std::filesystem::path& path,
+                                                  FileAccess access = FileAccess::Default);
   ~TextOutputStream();
 
   void Write(const std::string& text);

@@ -1,0 +1,33 @@
+#include "framework/core/UnhandledException.h"
+
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+std::function<void(std::exception_ptr)> gResponder;
+long gReports = 0;
+
+void WriteToStandardError(std::exception_ptr exception) {
+  try {
+    std::rethrow_exception(exception);
+  } catch (const std::exception& e) {
+    std::cerr << "Unhandled exception: " << e.what() << std::endl;
+  } catch (...) {
+    std::cerr << "Unhandled exception of an unknown kind" << std::endl;
+  }
+}
+}  // namespace
+
+void ReportUnhandledException(std::exception_ptr exception) {
+  ++gReports;
+  if (gResponder)
+    gResponder(exception);
+  else
+    WriteToStandardError(exception);
+}
+
+long UnhandledExceptionReports() { return gReports; }
+
+void SetUnhandledExceptionResponderForTesting(std::function<void(std::exception_ptr)> responder) {
+  gResponder = std::move(responder);
+}

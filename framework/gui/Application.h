@@ -1,0 +1,61 @@
+// The application object and the runtime around it: one object of a class
+// derived from Application is registered at start; the event loop runs until
+// the application quits.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "build_settings.h"
+#include "framework/gui/MenuBar.h"
+
+class Application {
+ public:
+  virtual ~Application() = default;
+
+  // True: the application quits when its last window closes.
+  bool AutoQuit = false;
+
+  MenuBarPtr MenuBar() const { return mMenuBar; }
+  void SetMenuBar(MenuBarPtr bar) { mMenuBar = std::move(bar); }
+
+  // Registers the application-level handler of the menu item itemName.
+  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+  // Runs the handler registered for itemName; true when it reported the
+  // choice handled.
+  bool HandleMenuItem(const std::string& itemName);
+
+  static constexpr int MajorVersion = BuildSettings::MajorVersion;
+  static constexpr int MinorVersion = BuildSettings::MinorVersion;
+  static constexpr int BugVersion = BuildSettings::BugVersion;
+  static constexpr int StageCode = BuildSettings::StageCode;
+  static constexpr int NonReleaseVersion = BuildSettings::NonReleaseVersion;
+
+  // Raised once, when the object becomes the application object.
+  virtual void Event_Open() {}
+
+ private:
+  MenuBarPtr mMenuBar;
+  std::map<std::string, std::function<bool()>> mMenuHandlers;
+};
+
+// Starts the toolkit; the first thing the process does.
+void RuntimeInit(int& argc, char** argv);
+// Prepares the framework's own classes: the toolkit's application-wide
+// behaviour (the framework decides when to quit).
+void RuntimeInitExternalClasses();
+// Prepares the framework's services: the toolkit loads its plug-ins on
+// first use, so there is nothing to fill in ahead.
+void InitPluginEntrypoints();
+// Makes app the application object and raises its Open event.
+void RuntimeRegisterAppObject(std::shared_ptr<Application> app);
+std::shared_ptr<Application> GetAppObject();
+// Runs the event loop until the application quits; returns its status.
+int RuntimeRun();
+// Closes every window, then ends the event loop.
+void Quit();
+// Releases the application object and shuts the toolkit down; the process's
+// exit status: the loop's, or 1 when an exception went unhandled.
+int RuntimeExit();

@@ -1,0 +1,69 @@
+#include "framework/gui/EditField.h"
+
+#include <QWidget>
+
+#include "framework/gui/qt/DocumentTextEditor.h"
+#include "framework/gui/qt/LineTextEditor.h"
+#include "framework/gui/qt/QtText.h"
+
+EditField::EditField() = default;
+EditField::~EditField() = default;
+
+QWidget* EditField::CreateWidget(QWidget* parent, const ControlSettings& settings) {
+  mMultiline = settings.Multiline;
+  if (mMultiline)
+    mEditor = std::make_unique<DocumentTextEditor>(parent, settings.ScrollBarVertical,
+                                                   settings.ScrollBarHorizontal);
+  else
+    mEditor = std::make_unique<LineTextEditor>(parent);
+  mEditor->SetReadOnly(settings.ReadOnly);
+  mEditor->SetText(ToQString(settings.Text));
+  return mEditor->Widget();
+}
+
+// The editor's widget belongs to the window; once the window has gone the
+// field keeps its object but has no text.
+TextEditor* EditField::Editor() const { return Widget() ? mEditor.get() : nullptr; }
+
+std::string EditField::Text() const {
+  auto editor = Editor();
+  return editor ? FromQString(editor->Text()) : std::string();
+}
+
+void EditField::SetText(const std::string& text) {
+  if (auto editor = Editor()) editor->SetText(ToQString(text));
+}
+
+void EditField::AppendText(const std::string& text) {
+  auto editor = Editor();
+  if (editor && !text.empty()) editor->Append(ToQString(text));
+}
+
+bool EditField::Multiline() const { return mMultiline; }
+
+bool EditField::ReadOnly() const {
+  auto editor = Editor();
+  return editor ? editor->ReadOnly() : false;
+}
+
+void EditField::SetReadOnly(bool readOnly) {
+  if (auto editor = Editor()) editor->SetReadOnly(readOnly);
+}
+
+int EditField::SelStart() const {
+  auto editor = Editor();
+  return editor ? editor->SelStart() : 0;
+}
+
+void EditField::SetSelStart(int start) {
+  if (auto editor = Editor()) editor->Select(start, 0);
+}
+
+int EditField::SelLength() const {
+  auto editor = Editor();
+  return editor ? editor->SelLength() : 0;
+}
+
+void EditField::SetSelLength(int length) {
+  if (auto editor = Editor()) editor->Select(editor->SelStart(), length);
+}

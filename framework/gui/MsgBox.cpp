@@ -1,0 +1,21 @@
+#include "framework/gui/MsgBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "framework/gui/qt/QtText.h"
+
+namespace {
+std::function<void(const std::string&)> gResponder;
+}
+
+void MsgBox(const std::string& text) {
+  if (gResponder) return gResponder(text);
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), ToQString(text),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+void SetMsgBoxResponderForTesting(std::function<void(const std::string&)> responder) {
+  gResponder = std::move(responder);
+}

@@ -1,0 +1,22 @@
+// A push button. The window's Default button is pressed by Return, its Cancel
+// button by Escape.
+#pragma once
+
+#include <string>
+
+#include "framework/gui/RectControl.h"
+
+class PushButton : public RectControl {
+ public:
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+  bool Default() const;
+  bool Cancel() const;
+  // Presses the button, as a click does.
+  void Push();
+
+  Event<> Action;
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent, const ControlSettings& settings) override;
+};

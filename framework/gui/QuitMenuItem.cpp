@@ -1,0 +1,8 @@
+#include "framework/gui/QuitMenuItem.h"
+
+#include "framework/gui/Application.h"
+
+bool QuitMenuItem::Action() {
+  Quit();
+  return true;
+}

@@ -1,0 +1,111 @@
+#include "framework/gui/RectControl.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QWidget>
+
+// Turns the widget's focus events into GotFocus and LostFocus. Focus that
+// only moves into a popup (an open menu) and back is no change for the
+// program.
+class FocusWatcher : public QObject {
+ public:
+  explicit FocusWatcher(RectControl& control) : mControl(control) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+      if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        mControl.FocusChanged(event->type() == QEvent::FocusIn);
+    }
+    return false;
+  }
+
+ private:
+  RectControl& mControl;
+};
+
+struct RectControl::Impl {
+  QPointer<QWidget> widget;
+  std::unique_ptr<FocusWatcher> watcher;
+  std::string name;
+  int left = 0, top = 0, width = 0, height = 0;
+  unsigned locks = Lock::None;
+  int tabIndex = 0;
+  std::weak_ptr<RectControl> parent;
+  bool enabled = true, visible = true, hasFocus = false;
+};
+
+RectControl::RectControl() : d(std::make_unique<Impl>()) {}
+
+RectControl::~RectControl() {
+  if (d->widget) d->widget->removeEventFilter(d->watcher.get());
+}
+
+void RectControl::Attach(QWidget* parent, const ControlRow& row, std::shared_ptr<RectControl> box) {
+  d->name = row.name;
+  d->locks = row.locks;
+  d->tabIndex = row.tabIndex;
+  d->parent = box;
+  d->widget = CreateWidget(parent, row.settings);
+  d->widget->setObjectName(QString::fromStdString(row.name));
+  if (row.settings.TextFont == "SmallSystem" || row.settings.TextSize > 0) {
+    QFont font = d->widget->font();
+    if (row.settings.TextSize > 0)
+      font.setPointSize(row.settings.TextSize);
+    else
+      font.setPointSizeF(font.pointSizeF() * 0.85);
+    d->widget->setFont(font);
+  }
+  d->watcher = std::make_unique<FocusWatcher>(*this);
+  d->widget->installEventFilter(d->watcher.get());
+  SetBounds(row.left, row.top, row.width, row.height);
+  SetEnabled(row.settings.Enabled);
+  SetVisible(row.settings.Visible);
+}
+
+void RectControl::FocusChanged(bool hasFocus) {
+  if (d->hasFocus == hasFocus) return;
+  d->hasFocus = hasFocus;
+  if (hasFocus)
+    GotFocus.Raise();
+  else
+    LostFocus.Raise();
+}
+
+QWidget* RectControl::Widget() const { return d->widget; }
+
+const std::string& RectControl::Name() const { return d->name; }
+int RectControl::Left() const { return d->left; }
+int RectControl::Top() const { return d->top; }
+int RectControl::Width() const { return d->width; }
+int RectControl::Height() const { return d->height; }
+
+void RectControl::SetBounds(int left, int top, int width, int height) {
+  d->left = left;
+  d->top = top;
+  d->width = width;
+  d->height = height;
+  if (d->widget) d->widget->setGeometry(left, top, width, height);
+}
+
+unsigned RectControl::Locks() const { return d->locks; }
+int RectControl::TabIndex() const { return d->tabIndex; }
+std::shared_ptr<RectControl> RectControl::Parent() const { return d->parent.lock(); }
+
+bool RectControl::Enabled() const { return d->enabled; }
+void RectControl::SetEnabled(bool enabled) {
+  d->enabled = enabled;
+  if (d->widget) d->widget->setEnabled(enabled);
+}
+
+bool RectControl::Visible() const { return d->visible; }
+void RectControl::SetVisible(bool visible) {
+  d->visible = visible;
+  if (d->widget) d->widget->setVisible(visible);
+}
+
+void RectControl::SetFocus() {
+  if (d->widget) d->widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool RectControl::HasFocus() const { return d->hasFocus; }

@@ -1,0 +1,59 @@
+// The base of every control a window lays out: a rectangle in window
+// coordinates, four edge locks, a place in the tab order, enabled and visible
+// states, the enclosing group box, and the focus events.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/core/Event.h"
+#include "framework/gui/ControlRow.h"
+
+class QWidget;
+class Window;
+
+class RectControl {
+ public:
+  virtual ~RectControl();
+
+  const std::string& Name() const;
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetBounds(int left, int top, int width, int height);
+  unsigned Locks() const;  // Lock:: flags
+  bool LockLeft() const { return Locks() & Lock::Left; }
+  bool LockTop() const { return Locks() & Lock::Top; }
+  bool LockRight() const { return Locks() & Lock::Right; }
+  bool LockBottom() const { return Locks() & Lock::Bottom; }
+  int TabIndex() const;
+  // The group box that encloses the control, or Nil for the window.
+  std::shared_ptr<RectControl> Parent() const;
+
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+  bool Visible() const;
+  void SetVisible(bool visible);
+
+  void SetFocus();
+  bool HasFocus() const;
+  Event<> GotFocus;
+  Event<> LostFocus;
+
+ protected:
+  RectControl();
+  // Makes the toolkit widget of this control as a child of parent.
+  virtual QWidget* CreateWidget(QWidget* parent, const ControlSettings& settings) = 0;
+  // The widget; null once the window has gone.
+  QWidget* Widget() const;
+
+ private:
+  friend class Window;
+  friend class FocusWatcher;
+  friend QWidget* NativeWidget(const RectControl& control);
+  void Attach(QWidget* parent, const ControlRow& row, std::shared_ptr<RectControl> box);
+  void FocusChanged(bool hasFocus);
+  struct Impl;
+  std::unique_ptr<Impl> d;
+};

@@ -1,0 +1,115 @@
+// A top-level window. A window class derives from Window and builds itself in
+// a fixed order: Layout (window properties), CreateControls (its layout table
+// and event bindings), AddMenuHandlers, then Event_Open. Each class has one
+// implicit instance, found by its full name ("winMain.winMain") while it is
+// open; see ImplicitWindow below.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/core/Event.h"
+#include "framework/gui/ControlRow.h"
+#include "framework/gui/WindowLayout.h"
+
+class MenuBar;
+class QWidget;
+class RectControl;
+using MenuBarPtr = std::shared_ptr<MenuBar>;
+
+class Window : public std::enable_shared_from_this<Window> {
+ public:
+  Window();
+  virtual ~Window();
+
+  // Builds, registers and opens the window under its full class name.
+  void Constructor(const std::string& fullName);
+
+  std::string Title() const;
+  void SetTitle(const std::string& title);
+  // The content area, in screen pixels (the menu bar not counted).
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void ApplyLayout(const WindowLayout& layout);
+
+  MenuBarPtr MenuBar() const;
+  void SetMenuBar(MenuBarPtr bar);
+
+  void Show();
+  // Shows the window and returns once it has closed.
+  void ShowModal();
+  void Close();
+  bool IsClosed() const;
+  bool Visible() const;
+
+  // The control of that design name, or Nil.
+  std::shared_ptr<RectControl> Control(const std::string& name) const;
+
+  // The window-level handler registered for the menu item name; true when
+  // one ran and reported the choice handled.
+  bool HandleMenuItem(const std::string& name);
+
+ protected:
+  virtual void Layout() {}
+  virtual void CreateControls() {}
+  virtual void AddMenuHandlers() {}
+  virtual void Event_Open() {}
+  virtual void Event_Close() {}
+
+  // Makes the controls of a layout table, in row order.
+  void BuildControls(const std::vector<ControlRow>& rows);
+
+  // Binds a control's event to a handler of this window. The handler is not
+  // called once the window has closed or been released.
+  template <class W, class M, class... Args>
+  void Bind(Event<Args...>& event, M W::*handler) {
+    event.Connect([self = weak_from_this(), handler](Args... args) {
+      auto window = self.lock();
+      if (window && !window->IsClosed()) (static_cast<W&>(*window).*handler)(args...);
+    });
+  }
+
+  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+  template <class W>
+  void AddMenuHandler(const std::string& itemName, bool (W::*handler)()) {
+    AddMenuHandler(itemName, [self = weak_from_this(), handler] {
+      auto window = self.lock();
+      return window && !window->IsClosed() && (static_cast<W&>(*window).*handler)();
+    });
+  }
+
+ private:
+  friend QWidget* NativeWidget(const Window& window);
+  void HandleClose();
+  struct Impl;
+  std::unique_ptr<Impl> d;
+};
+
+// The open window registered under fullName, or Nil.
+std::shared_ptr<Window> GetImplicitWindow(const std::string& fullName);
+// Every open window, in the order in which they opened.
+std::vector<std::shared_ptr<Window>> OpenWindows();
+// Drops the framework's references to all windows without closing them (exit).
+void ReleaseWindowsForExit();
+
+// The implicit instance of window class T: the open one, or a new one built
+// and opened now. Each window class's accessor is one call of this.
+template <class T>
+std::shared_ptr<T> ImplicitWindow(const std::string& fullName) {
+  if (auto open = std::dynamic_pointer_cast<T>(GetImplicitWindow(fullName))) return open;
+  auto window = std::make_shared<T>();
+  window->Constructor(fullName);
+  return window;
+}
+
+// Test seam: replaces the modal loop of ShowModal. The responder runs while
+// the window is shown; ShowModal returns when it returns. Empty restores it.
+void SetShowModalResponderForTesting(std::function<void(Window&)> responder);

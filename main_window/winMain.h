@@ -1,0 +1,94 @@
+// The main window: the source menu, the first and last date, Start/Cancel
+// and the status log. It owns the source list, the proxy settings and the
+// state of a download run.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/core/Date.h"
+#include "framework/core/FolderItem.h"
+#include "framework/gui/EditField.h"
+#include "framework/gui/GroupBox.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/StaticText.h"
+#include "framework/gui/Window.h"
+
+class winMain : public Window {
+ public:
+  std::vector<std::string> sources;  // one whole source line per row of PopupMenu1
+  bool Proxy = false;
+  bool ProxyAuth = false;
+  std::string Proxy_IP;
+  int32_t Proxy_Port = 0;
+  std::string ProxyUsername;
+  std::string ProxyPassword;
+
+  std::shared_ptr<GroupBox> GroupBox1;
+  std::shared_ptr<StaticText> StaticText1;
+  std::shared_ptr<EditField> EditField1;
+  std::shared_ptr<EditField> EditField2;
+  std::shared_ptr<EditField> EditField3;
+  std::shared_ptr<StaticText> StaticText2;
+  std::shared_ptr<EditField> EditField4;
+  std::shared_ptr<EditField> EditField5;
+  std::shared_ptr<EditField> EditField6;
+  std::shared_ptr<PushButton> PushButton1;
+  std::shared_ptr<StaticText> StaticText3;
+  std::shared_ptr<PopupMenu> PopupMenu1;
+  std::shared_ptr<GroupBox> GroupBox2;
+  std::shared_ptr<EditField> EditField7;
+
+  void EditField1_LostFocus();
+  void EditField1_GotFocus();
+  void EditField2_LostFocus();
+  void EditField2_GotFocus();
+  void EditField3_LostFocus();
+  void EditField3_GotFocus();
+  void EditField4_LostFocus();
+  void EditField4_GotFocus();
+  void EditField5_LostFocus();
+  void EditField5_GotFocus();
+  void EditField6_LostFocus();
+  void EditField6_GotFocus();
+  void PushButton1_Action();
+  void EditField7_LostFocus();
+  void EditField7_GotFocus();
+  bool FilePreferences_Action();
+  bool FileSources_Action();
+  void WritePrefs();
+  void ReadPrefs();
+  void LoadSources();
+  void SaveSources();
+
+ protected:
+  void Layout() override;
+  void CreateControls() override;
+  void AddMenuHandlers() override;
+  void Event_Open() override;
+  void Event_Close() override;
+
+  void done();
+  void LogEvent(const std::string& s);
+  void GetFile();
+  void start();
+  void EnableGUI();
+  void DisableGUI();
+  std::string GetMStr(int32_t month);
+
+  DatePtr FirstDate;
+  DatePtr LastDate;
+  FolderItemPtr folder;
+  bool InProgress = false;
+
+ private:
+  friend struct winMainTestAccess;
+  void CreateControls0();
+  void ShowRunState(const std::string& caption, bool inputEnabled);
+};
+
+// The open main window, or a new one built and opened now.
+std::shared_ptr<winMain> winMain();

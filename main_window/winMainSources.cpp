@@ -1,0 +1,5 @@
+#include "main_window/winMain.h"
+
+void winMain::LoadSources() {}
+
+void winMain::SaveSources() {}

@@ -1,0 +1,144 @@
+// Reading and replacing whole text files, and the text helpers that split
+// them into lines and fields.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "framework/core/FolderItem.h"
+#include "framework/core/Text.h"
+#include "framework/core/TextInputStream.h"
+#include "framework/core/TextOutputStream.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string AllBytes() {
+  std::string bytes;
+  for (int c = 0; c < 256; ++c) bytes += static_cast<char>(c);
+  return bytes;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class TextFile : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(mDir.isValid()); }
+  fs::path Dir() const { return fs::path(mDir.path().toStdString()); }
+  QTemporaryDir mDir;
+};
+
+}  // namespace
+
+TEST(TextLines, SplitKeepsEmptyPartsAndNthFieldCountsFromOne) {
+  EXPECT_EQ(Split("a\n\nb\n", "\n"), (std::vector<std::string>{"a", "", "b", ""}));
+  EXPECT_EQ(Split("", "\n"), (std::vector<std::string>{""}));
+  EXPECT_EQ(Split("a\r\nb", "\r\n"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(NthField("\tname", "\t", 1), "");
+  EXPECT_EQ(NthField("name", "\t", 1), "name");
+  EXPECT_EQ(NthField(" a \t b ", "\t", 2), " b ");
+}
+
+TEST(TextLines, ReplaceLineEndingsTakesEveryKindAndMixture) {
+  EXPECT_EQ(ReplaceLineEndings("a\r\rb\r\n\nc\n\rd\r", "\n"), "a\n\nb\n\nc\n\nd\n");
+  EXPECT_EQ(ReplaceLineEndings("a\nb", "\r\n"), "a\r\nb");
+  EXPECT_EQ(ReplaceLineEndings("\xff\xfe\t\x80", "\n"), "\xff\xfe\t\x80");
+}
+
+TEST_F(TextFile, ApplicationFolderSeamAndChildItems) {
+  SetApplicationFolderForTesting(Dir());
+  auto folder = GetFolderItem("");
+  SetApplicationFolderForTesting({});
+  ASSERT_NE(folder, nullptr);
+  EXPECT_EQ(folder->Path(), Dir());
+  auto child = folder->Child("sources.txt");
+  ASSERT_NE(child, nullptr);
+  EXPECT_FALSE(child->Exists());
+  EXPECT_EQ(child->OpenAsTextFile(), nullptr);
+  WriteFile(Dir() / "sources.txt", "");
+  EXPECT_TRUE(child->Exists());
+
+  auto application = GetFolderItem("");
+  ASSERT_NE(application, nullptr);
+  EXPECT_TRUE(application->Directory());
+}
+
+TEST_F(TextFile, BytesPassThroughWritingAndReadingUnchanged) {
+  auto item = std::make_shared<FolderItem>(Dir() / "bytes.txt");
+  const std::string bytes = AllBytes() + "\r\nend\r";
+  auto out = item->CreateTextFile();
+  ASSERT_NE(out, nullptr);
+  out->Write(bytes);
+  EXPECT_TRUE(out->Close());
+  EXPECT_EQ(ReadFile(item->Path()), bytes);
+
+  auto in = item->OpenAsTextFile();
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(in->ReadAll(), bytes);
+  in->Close();
+}
+
+TEST_F(TextFile, CreateTextFileReplacesTheContentAndMayLeaveItEmpty) {
+  auto item = std::make_shared<FolderItem>(Dir() / "list.txt");
+  WriteFile(item->Path(), "a much longer earlier content\n");
+  auto out = item->CreateTextFile();
+  ASSERT_NE(out, nullptr);
+  out->Write("new");
+  EXPECT_EQ(ReadFile(item->Path()), "a much longer earlier content\n") << "replaced before Close";
+  EXPECT_TRUE(out->Close());
+  EXPECT_EQ(ReadFile(item->Path()), "new");
+
+  out = item->CreateTextFile();
+  ASSERT_NE(out, nullptr);
+  out->Write("");
+  EXPECT_TRUE(out->Close());
+  EXPECT_TRUE(item->Exists());
+  EXPECT_EQ(fs::file_size(item->Path()), 0u);
+}
+
+TEST_F(TextFile, CreateTextFileGivesNilWhereNoFileCanBeMade) {
+  // Both hold even for a user whom permission bits do not stop.
+  WriteFile(Dir() / "plain", "x");
+  auto underAFile = std::make_shared<FolderItem>(Dir() / "plain" / "list.txt");
+  EXPECT_EQ(underAFile->CreateTextFile(), nullptr);
+  EXPECT_EQ(ReadFile(Dir() / "plain"), "x");
+
+  fs::create_directory(Dir() / "folder");
+  WriteFile(Dir() / "folder" / "inside", "y");
+  auto aFolder = std::make_shared<FolderItem>(Dir() / "folder");
+  EXPECT_EQ(aFolder->CreateTextFile(), nullptr);
+  EXPECT_EQ(aFolder->OpenAsTextFile(), nullptr);
+  EXPECT_EQ(ReadFile(Dir() / "folder" / "inside"), "y");
+}
+
+TEST_F(TextFile, AFailedReplacementKeepsTheEarlierFileWhole) {
+  fs::create_directory(Dir() / "sub");
+  auto item = std::make_shared<FolderItem>(Dir() / "sub" / "list.txt");
+  WriteFile(item->Path(), "earlier");
+  auto out = item->CreateTextFile();
+  ASSERT_NE(out, nullptr);
+  out->Write("later");
+  // The target turns into a folder before the new content can take its
+  // place: the replacement fails and says so.
+  fs::remove(item->Path());
+  fs::create_directory(item->Path());
+  WriteFile(item->Path() / "keep", "k");
+  EXPECT_FALSE(out->Close());
+  EXPECT_EQ(ReadFile(item->Path() / "keep"), "k");
+  size_t leftovers = 0;
+  for (const auto& entry : fs::directory_iterator(Dir() / "sub")) {
+    (void)entry;
+    ++leftovers;
+  }
+  EXPECT_EQ(leftovers, 1u) << "no temporary file left beside the target";
+}

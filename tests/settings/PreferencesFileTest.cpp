@@ -1,0 +1,200 @@
+#include <sys/stat.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/core/BackgroundTask.h"
+#include "settings/Preferences.h"
+#include "tests/settings/SettingsFolderTest.h"
+#include "tests/support/FileSizeLimit.h"
+
+namespace {
+const char* const kName = "Test.plist";
+
+const std::string kHeaderBytes =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
+    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+    "<plist version=\"1.0\">\n"
+    "<dict>";
+
+class PreferencesFileTest : public SettingsFolderTest {
+ protected:
+  Preferences Named(const std::string& name = kName) {
+    Preferences prefs;
+    prefs.Filename = name;
+    return prefs;
+  }
+  unsigned Mode(const std::string& name) const {
+    struct stat info {};
+    stat((Folder() / name).c_str(), &info);
+    return info.st_mode & 0777;
+  }
+};
+}  // namespace
+
+TEST_F(PreferencesFileTest, OneEntryFileHasExactlyTheseBytes) {
+  Preferences prefs = Named();
+  prefs.Put("MainWidth", 287);
+  prefs.WriteFile();
+  EXPECT_EQ(ReadFile(kName), kHeaderBytes +
+                                 "\n\t<key>MainWidth</key>\n\t\n\t<string>287</string>\n\t"
+                                 "</dict>\n</plist>\n\n");
+  EXPECT_EQ(Mode(kName), 0600u);
+  EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(PreferencesFileTest, EntriesFollowEachOtherInTheOrderPut) {
+  Preferences prefs = Named();
+  prefs.Put("B", true);
+  prefs.Put("A", "x");
+  prefs.Put("B", false);
+  ResetBackgroundTaskCallsForTesting();
+  prefs.WriteFile();
+  EXPECT_EQ(BackgroundTaskCallsForTesting(), 2);
+  EXPECT_EQ(ReadFile(kName), kHeaderBytes +
+                                 "\n\t<key>B</key>\n\t\n\t<string>False</string>\n\t"
+                                 "\n\t<key>A</key>\n\t\n\t<string>x</string>\n\t"
+                                 "</dict>\n</plist>\n\n");
+}
+
+TEST_F(PreferencesFileTest, ValuesReadBackByteForByte) {
+  const std::vector<std::pair<std::string, std::string>> entries = {
+      {"amp", "Tom & Jerry &amp;"},  {"lt", "a < b"},
+      {"lines", "one\ntwo\r\nthree\rfour\n"}, {"utf8", "Grüße, ☃ 東京"},
+      {"blanks", "  padded\t "},       {"empty", ""},
+      {"Key & <odd>", "v"},
+  };
+  Preferences written = Named();
+  for (const auto& [key, value] : entries) written.Put(key, value);
+  written.Put("number", -42);
+  written.WriteFile();
+
+  Preferences read = Named();
+  ResetBackgroundTaskCallsForTesting();
+  EXPECT_TRUE(read.ReadFile());
+  EXPECT_EQ(BackgroundTaskCallsForTesting(), static_cast<long>(entries.size()) + 1);
+  for (const auto& [key, value] : entries) {
+    Variant got = read.Get(key, "default");
+    EXPECT_EQ(got.GetType(), Variant::Type::String);
+    EXPECT_EQ(got.StringValue(), value) << key;
+  }
+  EXPECT_EQ(read.Get("number", 0), Variant("-42"));
+  EXPECT_EQ(read.Get("number", 0).Int32Value(), -42);
+}
+
+TEST_F(PreferencesFileTest, GetStoresItsDefault) {
+  Preferences prefs = Named();
+  EXPECT_EQ(prefs.Get("Count", 10), Variant(10));
+  EXPECT_EQ(prefs.Get("Count", 99), Variant(10));
+  prefs.WriteFile();  // the default is written too
+  Preferences read = Named();
+  read.ReadFile();
+  EXPECT_EQ(read.Get("Count", 0), Variant("10"));
+}
+
+TEST_F(PreferencesFileTest, ReadingAddsToWhatTheStoreHolds) {
+  WriteFile(kName, "<key>a</key><string>1</string><key>b</key><string>2</string>");
+  Preferences prefs = Named();
+  prefs.Put("kept", "yes");
+  prefs.Put("a", "mine");
+  EXPECT_TRUE(prefs.ReadFile());
+  WriteFile(kName, "<key>b</key><string>3</string><key>b</key><string>4</string>");
+  EXPECT_TRUE(prefs.ReadFile());
+  EXPECT_EQ(prefs.Get("kept", ""), Variant("yes"));
+  EXPECT_EQ(prefs.Get("a", ""), Variant("1"));
+  EXPECT_EQ(prefs.Get("b", ""), Variant("4"));
+  prefs.Clear();
+  EXPECT_EQ(prefs.Get("kept", "gone"), Variant("gone"));
+}
+
+TEST_F(PreferencesFileTest, AMissingFileGivesFalseQuietly) {
+  Preferences prefs = Named("Absent.plist");
+  EXPECT_FALSE(prefs.ReadFile());
+  EXPECT_EQ(prefs.Get("x", 5), Variant(5));
+  EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(PreferencesFileTest, AlertsForMissingNamesAndEntries) {
+  struct Case {
+    const char* what;
+    std::function<void(Preferences&)> act;
+    std::string alert;
+  };
+  const std::vector<Case> cases = {
+      {"read without name", [](Preferences& p) { EXPECT_FALSE(p.ReadFile()); },
+       "Can't read preferences because no filename has been set"},
+      {"write without name or entries", [](Preferences& p) { p.WriteFile(); },
+       "can't write preferences because no filename has been set"},
+      {"write without entries",
+       [](Preferences& p) {
+         p.Filename = kName;
+         p.WriteFile();
+       },
+       "can't write preferences because none have been set"},
+      {"write page prefs without name", [](Preferences& p) { p.WritePagePrefsFile("x"); },
+       "can't write page preferences because no filename has been set"},
+      {"read page prefs without name",
+       [](Preferences& p) {
+         p.Filename = kName;
+         EXPECT_EQ(p.ReadPagePrefsFile(), "");
+       },
+       "Can't read preferences because no filename has been set"},
+      {"write to a name that is no file name",
+       [](Preferences& p) {
+         p.Filename = "sub/dir.plist";
+         p.Put("k", 1);
+         p.WriteFile();
+       },
+       "couldn't write preferences File"},
+  };
+  for (const auto& c : cases) {
+    alerts.clear();
+    Preferences prefs;
+    c.act(prefs);
+    EXPECT_EQ(alerts, std::vector<std::string>{c.alert}) << c.what;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Folder() / kName));
+}
+
+TEST_F(PreferencesFileTest, AFailedWriteKeepsTheEarlierFile) {
+  Preferences prefs = Named();
+  prefs.Put("MainWidth", 287);
+  prefs.WriteFile();
+  std::string earlier = ReadFile(kName);
+  prefs.Put("Big", std::string(100000, 'x'));
+  {
+    FileSizeLimit limit(1000);
+    prefs.WriteFile();
+  }
+  EXPECT_EQ(alerts, std::vector<std::string>{"couldn't write preferences File"});
+  EXPECT_EQ(ReadFile(kName), earlier);
+}
+
+TEST_F(PreferencesFileTest, AMissingPreferencesFolderIsCreated) {
+  SetPreferencesFolderForTesting(Folder() / "config" / "deeper");
+  Preferences prefs = Named();
+  prefs.Put("k", "v");
+  prefs.WriteFile();
+  EXPECT_TRUE(alerts.empty());
+  EXPECT_TRUE(Named().ReadFile());
+
+  WriteFile("plain-file", "x");
+  SetPreferencesFolderForTesting(Folder() / "plain-file" / "sub");
+  prefs.WriteFile();
+  prefs.PagePrefsFilename = "Page";
+  prefs.WritePagePrefsFile("data");
+  EXPECT_EQ(alerts, (std::vector<std::string>{"couldn't write preferences File",
+                                              "couldn't write page preferences File"}));
+}
+
+TEST_F(PreferencesFileTest, PagePrefsFileHoldsOneWholeText) {
+  Preferences prefs;
+  prefs.PagePrefsFilename = "Page.prefs";
+  EXPECT_EQ(prefs.ReadPagePrefsFile(), "");
+  prefs.WritePagePrefsFile("<key>a</key>\npage & setup");
+  EXPECT_EQ(prefs.ReadPagePrefsFile(), "<key>a</key>\npage & setup\n");
+  EXPECT_EQ(Mode("Page.prefs"), 0600u);
+  EXPECT_TRUE(alerts.empty());
+}

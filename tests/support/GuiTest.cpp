@@ -1,0 +1,65 @@
+#include "tests/support/GuiTest.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include "framework/core/FolderItem.h"
+#include "framework/core/UnhandledException.h"
+#include "framework/gui/Application.h"
+#include "framework/gui/MsgBox.h"
+#include "framework/gui/RectControl.h"
+#include "framework/gui/Window.h"
+#include "framework/gui/qt/Native.h"
+#include "windows/MiscUtilities.h"
+
+void GuiTest::SetUp() {
+  ASSERT_TRUE(folder.isValid());
+  SetApplicationFolderForTesting(folder.path().toStdString());
+  SetPreferencesFolderForTesting(folder.path().toStdString());
+  SetMsgBoxResponderForTesting([this](const std::string& text) { alerts.push_back(text); });
+  SetUnhandledExceptionResponderForTesting([this](std::exception_ptr) { ++exceptionReports; });
+  SetShowModalResponderForTesting([](Window&) {});
+}
+
+void GuiTest::TearDown() {
+  if (auto app = GetAppObject()) app->AutoQuit = false;
+  for (auto& window : OpenWindows()) window->Close();
+  ReleaseWindowsForExit();
+  RuntimeRegisterAppObject(nullptr);
+  MiscUtilities::CurrentEditField = nullptr;
+  MiscUtilities::CurrentListBox = nullptr;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  SetMsgBoxResponderForTesting(nullptr);
+  SetUnhandledExceptionResponderForTesting(nullptr);
+  SetShowModalResponderForTesting(nullptr);
+  SetApplicationFolderForTesting({});
+  SetPreferencesFolderForTesting({});
+}
+
+void GuiTest::Focus(RectControl& control) {
+  QWidget* widget = NativeWidget(control);
+  QWidget* window = widget->window();
+  window->show();
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  widget->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(WaitFor([widget] { return widget->hasFocus(); }));
+}
+
+void GuiTest::ChooseMenu(Window& window, const std::string& itemName) {
+  auto name = QString::fromStdString(itemName);
+  for (QAction* action : NativeWidget(window)->findChildren<QAction*>(name)) {
+    if (!action->menu() && !action->isSeparator()) {
+      action->trigger();
+      return;
+    }
+  }
+  ADD_FAILURE() << "no menu item " << itemName;
+}
+
+bool GuiTest::WaitFor(const std::function<bool()>& condition) {
+  return QTest::qWaitFor(condition, 5000);
+}

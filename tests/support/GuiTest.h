@@ -1,0 +1,32 @@
+// Fixture for tests that build real windows: it records alerts and unhandled
+// exceptions instead of showing them, points the application and
+// preferences folders at a temporary folder, and leaves no window, global
+// or responder behind.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Window;
+class RectControl;
+
+class GuiTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Gives the control the keyboard focus as a user would, its window active.
+  static void Focus(RectControl& control);
+  // Chooses the window's menu item of that Name through its toolkit action.
+  static void ChooseMenu(Window& window, const std::string& itemName);
+  // Lets the event loop run until condition holds (bounded wait).
+  static bool WaitFor(const std::function<bool()>& condition);
+
+  std::vector<std::string> alerts;
+  int exceptionReports = 0;
+  QTemporaryDir folder;
+};
