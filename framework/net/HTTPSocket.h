@@ -3,10 +3,10 @@
 // Error follows, unless Disconnect abandons the request first.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "framework/core/Event.h"
 #include "framework/core/FolderItem.h"
 #include "framework/net/InternetHeaders.h"
 
@@ -43,13 +43,12 @@ class HTTPSocket {
 
   // A response arrived and the server closed the connection: its status (0
   // when there was no status line), its header lines and the target file.
-  std::function<void(const std::string& url, int httpStatus, const InternetHeadersPtr& headers,
-                     const FolderItemPtr& file)>
-      DownloadComplete;
+  // Parameters: url, httpStatus, headers, file.
+  Event<const std::string&, int, const InternetHeadersPtr&, const FolderItemPtr&> DownloadComplete;
   // The request failed: 1 for the target file, else a system error number
   // (ECONNREFUSED, ECONNRESET for a connection lost before the announced
   // body length, EPROTO for a failed TLS handshake or certificate check...).
-  std::function<void(int code)> Error;
+  Event<int> Error;
 
  private:
   struct Impl;

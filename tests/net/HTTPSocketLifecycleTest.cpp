@@ -69,12 +69,10 @@ TEST_F(HTTPSocketLifecycle, CompletionCanIssueTheNextRequestWithTheSameHeaders) 
   events.Bind(client);
   client.SetRequestHeader("Referer", "http://example.org/");
   int next = 1;
-  auto complete = client.DownloadComplete;
-  client.DownloadComplete = [&](const std::string& url, int status, const InternetHeadersPtr& h,
-                                const FolderItemPtr& f) {
-    complete(url, status, h, f);
-    if (++next <= 3) client.Get(Url(std::to_string(next)), Target(std::to_string(next)));
-  };
+  client.DownloadComplete.Connect(
+      [&](const std::string&, int, const InternetHeadersPtr&, const FolderItemPtr&) {
+        if (++next <= 3) client.Get(Url(std::to_string(next)), Target(std::to_string(next)));
+      });
   client.Get(Url("1"), Target("1"));
   ASSERT_TRUE(events.WaitFor(3));
   EXPECT_EQ(events.events, std::vector<std::string>(3, "DownloadComplete(200)"));
