@@ -4,13 +4,12 @@
 
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "framework/core/FolderItem.h"
 #include "framework/core/Text.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
+#include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -20,15 +19,6 @@ std::string AllBytes() {
   std::string bytes;
   for (int c = 0; c < 256; ++c) bytes += static_cast<char>(c);
   return bytes;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 class TextFile : public ::testing::Test {
@@ -80,7 +70,7 @@ TEST_F(TextFile, BytesPassThroughWritingAndReadingUnchanged) {
   ASSERT_NE(out, nullptr);
   out->Write(bytes);
   EXPECT_TRUE(out->Close());
-  EXPECT_EQ(ReadFile(item->Path()), bytes);
+  EXPECT_EQ(FileContent(item->Path()), bytes);
 
   auto in = item->OpenAsTextFile();
   ASSERT_NE(in, nullptr);
@@ -94,9 +84,9 @@ TEST_F(TextFile, CreateTextFileReplacesTheContentAndMayLeaveItEmpty) {
   auto out = item->CreateTextFile();
   ASSERT_NE(out, nullptr);
   out->Write("new");
-  EXPECT_EQ(ReadFile(item->Path()), "a much longer earlier content\n") << "replaced before Close";
+  EXPECT_EQ(FileContent(item->Path()), "a much longer earlier content\n") << "replaced before Close";
   EXPECT_TRUE(out->Close());
-  EXPECT_EQ(ReadFile(item->Path()), "new");
+  EXPECT_EQ(FileContent(item->Path()), "new");
 
   out = item->CreateTextFile();
   ASSERT_NE(out, nullptr);
@@ -111,14 +101,14 @@ TEST_F(TextFile, CreateTextFileGivesNilWhereNoFileCanBeMade) {
   WriteFile(Dir() / "plain", "x");
   auto underAFile = std::make_shared<FolderItem>(Dir() / "plain" / "list.txt");
   EXPECT_EQ(underAFile->CreateTextFile(), nullptr);
-  EXPECT_EQ(ReadFile(Dir() / "plain"), "x");
+  EXPECT_EQ(FileContent(Dir() / "plain"), "x");
 
   fs::create_directory(Dir() / "folder");
   WriteFile(Dir() / "folder" / "inside", "y");
   auto aFolder = std::make_shared<FolderItem>(Dir() / "folder");
   EXPECT_EQ(aFolder->CreateTextFile(), nullptr);
   EXPECT_EQ(aFolder->OpenAsTextFile(), nullptr);
-  EXPECT_EQ(ReadFile(Dir() / "folder" / "inside"), "y");
+  EXPECT_EQ(FileContent(Dir() / "folder" / "inside"), "y");
 }
 
 TEST_F(TextFile, AFailedReplacementKeepsTheEarlierFileWhole) {
@@ -134,11 +124,6 @@ TEST_F(TextFile, AFailedReplacementKeepsTheEarlierFileWhole) {
   fs::create_directory(item->Path());
   WriteFile(item->Path() / "keep", "k");
   EXPECT_FALSE(out->Close());
-  EXPECT_EQ(ReadFile(item->Path() / "keep"), "k");
-  size_t leftovers = 0;
-  for (const auto& entry : fs::directory_iterator(Dir() / "sub")) {
-    (void)entry;
-    ++leftovers;
-  }
-  EXPECT_EQ(leftovers, 1u) << "no temporary file left beside the target";
+  EXPECT_EQ(FileContent(item->Path() / "keep"), "k");
+  EXPECT_EQ(CountEntries(Dir() / "sub"), 1) << "no temporary file left beside the target";
 }

@@ -5,6 +5,9 @@
 
 #include "framework/core/Date.h"
 #include "main_window/URLTemplate.h"
+#include "main_window/winMain.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/winMainTestAccess.h"
 
 namespace {
 
@@ -79,6 +82,15 @@ TEST(MonthName, GivesThreeCapitalLettersForMonthsOneToTwelve) {
                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC", ""};
   for (int month = 0; month <= 13; ++month) EXPECT_EQ(MonthName(month), names[month]) << month;
   EXPECT_EQ(MonthName(-1), "");
+}
+
+using winMainGetMStr = GuiTest;
+
+TEST_F(winMainGetMStr, GivesTheMonthNamesOfMonthName) {
+  auto w = winMain();
+  for (int month = -1; month <= 13; ++month)
+    EXPECT_EQ(winMainTestAccess::GetMStr(*w, month), MonthName(month)) << month;
+  EXPECT_EQ(winMainTestAccess::GetMStr(*w, 4), "APR");
 }
 
 TEST(FileNameFromURL, TakesEverythingAfterTheLastSlash) {
