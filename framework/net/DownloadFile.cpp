@@ -10,10 +10,11 @@
 namespace fs = std::filesystem;
 
 namespace {
-mode_t NewFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+// A name for the hidden file, not taken yet; O_EXCL makes sure of it.
+fs::path PartialName(const fs::path& folder, unsigned attempt) {
+  static unsigned counter = 0;
+  return folder / (".pelmora-download-" + std::to_string(getpid()) + "-" +
+                   std::to_string(++counter) + "-" + std::to_string(attempt));
 }
 }  // namespace
 
@@ -22,12 +23,18 @@ std::unique_ptr<DownloadFile> DownloadFile::Create(const fs::path& target) {
   const bool exists = stat(target.c_str(), &existing) == 0;
   if (exists && (S_ISDIR(existing.st_mode) || access(target.c_str(), W_OK) != 0)) return nullptr;
 
-  std::string partial = (target.parent_path() / ".pelmora-download-XXXXXX").string();
-  const int descriptor = mkostemp(partial.data(), O_CLOEXEC);
-  if (descriptor < 0) return nullptr;
-  // The finished file gets the permissions a new file (or the replaced one) has.
-  fchmod(descriptor, exists ? (existing.st_mode & 07777) : NewFileMode());
-  return std::unique_ptr<DownloadFile>(new DownloadFile(target, partial, descriptor));
+  // Made with the mode a new file gets (the umask applies), or the mode of
+  // the file it is to replace.
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    const fs::path partial = PartialName(target.parent_path(), attempt);
+    const int descriptor = open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+      if (exists) fchmod(descriptor, existing.st_mode & 07777);
+      return std::unique_ptr<DownloadFile>(new DownloadFile(target, partial, descriptor));
+    }
+    if (errno != EEXIST) return nullptr;
+  }
+  return nullptr;
 }
 
 DownloadFile::DownloadFile(fs::path target, fs::path partial, int descriptor)

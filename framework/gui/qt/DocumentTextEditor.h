@@ -1,9 +1,11 @@
 // A multi-line field of plain text, such as a log.
 #pragma once
 
-#include "framework/gui/qt/TextEditor.h"
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
 
-class QPlainTextEdit;
+#include "framework/gui/qt/TextEditor.h"
 
 class DocumentTextEditor : public TextEditor {
  public:
@@ -19,5 +21,10 @@ class DocumentTextEditor : public TextEditor {
   void SetReadOnly(bool readOnly) override;
 
  private:
-  QPlainTextEdit* mEdit;
+  // Puts the text that waits to be appended into the document.
+  void Flush() const;
+
+  QPointer<QPlainTextEdit> mEdit;  // the window's widget, gone when the window is
+  mutable QString mPending;
+  mutable QTimer mAppendTimer;
 };
