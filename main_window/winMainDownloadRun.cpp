@@ -11,8 +11,19 @@
 #include "main_window/winMain.h"
 
 namespace {
-// Judging a file reads at most this much of its first line.
+// Judging a file reads at most this much of its first line, so a large file
+// without line ends costs no more than a small one.
 constexpr size_t kFirstLineLimit = 64 * 1024;
+
+// The file's first line (up to CR or LF), or its first kFirstLineLimit
+// bytes; "" when it cannot be read.
+std::string FirstLine(const FolderItem& file) {
+  auto stream = file.OpenAsTextFile();
+  if (!stream) return {};
+  std::string start = stream->Read(kFirstLineLimit);
+  stream->Close();
+  return start.substr(0, start.find_first_of("\r\n"));
+}
 
 void SetMidnight(Date& date) {
   date.SetHour(0);
@@ -104,12 +115,7 @@ void winMain::HTTPSocket1_DownloadComplete(const std::string&, int32_t httpStatu
   if (httpStatus == 200) {
     if (file) {
       // A server's error page delivered as 200 names the missing file in its first line.
-      std::string firstLine;
-      if (auto stream = file->OpenAsTextFile()) {
-        firstLine = stream->ReadLine(kFirstLineLimit);
-        stream->Close();
-      }
-      if (InStr(firstLine, file->Name()) > 0) {
+      if (InStr(FirstLine(*file), file->Name()) > 0) {
         LogEvent("File not found" + EndOfLine);
         file->Delete();
       } else {

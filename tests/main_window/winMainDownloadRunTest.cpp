@@ -101,13 +101,15 @@ TEST_F(DownloadRun, EveryOutcomeHasItsLogLine) {
       {"", "f5.puz ... 0:", std::nullopt},
       {kOK, "f6.puz ... OK", ""},
       {kOK + "F7.PUZ in another case", "f7.puz ... OK", "F7.PUZ in another case"},
+      {kOK + "first line\rf8.puz on the second", "f8.puz ... OK", "first line\rf8.puz on the second"},
+      {kOK + "f9.puz" + std::string(3 << 20, 'x'), "f9.puz ... File not found", std::nullopt},
   };
   server.SetResponder([&](const std::string& request) -> std::optional<std::string> {
     const int day = static_cast<int>(Val(Mid(request, InStr(request, "/f") + 2)));
     return days[static_cast<size_t>(day - 1)].reply;
   });
   auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
-  SetDates(*w, "3/1/2008", "3/7/2008");
+  SetDates(*w, "3/1/2008", "3/9/2008");
   ASSERT_TRUE(Run(*w));
   std::string log;
   for (size_t i = 0; i < days.size(); ++i) {
