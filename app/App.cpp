@@ -1,15 +1,18 @@
 #include "app/App.h"
 
+#include "windows/AboutWindow.h"
+#include "windows/winHelp.h"
+
 std::shared_ptr<class App> App() { return std::dynamic_pointer_cast<class App>(GetAppObject()); }
 
 void App::Event_Open() { AutoQuit = true; }
 
 bool App::AppleAbout_Action() {
-  // The About box is shown here once it exists.
+  AboutWindow()->Show(true);
   return false;
 }
 
 bool App::HelpHelp_Action() {
-  // The help window is shown here once it exists.
+  winHelp()->Show();
   return false;
 }

@@ -6,6 +6,7 @@
 #include "framework/core/UnhandledException.h"
 #include "framework/gui/Window.h"
 #include "main_window/winMain.h"
+#include "windows/AboutPictures.h"
 #include "windows/MiscUtilities.h"
 
 namespace Startup {
@@ -58,6 +59,10 @@ void Main(const std::vector<Step>& steps) {
 }
 
 void Finalize() {
+  AboutPictures::mAboutIcon = nullptr;
+  AboutPictures::mAboutMask = nullptr;
+  AboutPictures::mMwTrelvoHzMdMask = nullptr;
+  AboutPictures::mMwTrelvoHzMd = nullptr;
   ReleaseWindowsForExit();
   FileTypes::pText = nullptr;
   MenuBar1::implicitInstance = nullptr;

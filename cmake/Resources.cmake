@@ -11,3 +11,16 @@ add_custom_target(example_sources ALL
   COMMENT "Placing the example sources.txt beside pelmora when none is there"
   VERBATIM)
 add_dependencies(example_sources pelmora)
+
+# The About box's pictures, compiled into the program and found by number
+# under ":/pictures/<number>".
+set(_pictures AboutIcon=168 AboutMask=169 BadgeMask=170 BadgeImage=171)
+set(_picture_files)
+foreach(entry IN LISTS _pictures)
+  string(REPLACE "=" ";" entry "${entry}")
+  list(GET entry 0 file)
+  list(GET entry 1 number)
+  set_source_files_properties(resources/pictures/${file}.png PROPERTIES QT_RESOURCE_ALIAS ${number})
+  list(APPEND _picture_files resources/pictures/${file}.png)
+endforeach()
+qt_add_resources(program "pictures" PREFIX "/pictures" BASE resources/pictures FILES ${_picture_files})

@@ -3,6 +3,7 @@
 // the application quits.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,11 +28,13 @@ class Application {
   // choice handled.
   bool HandleMenuItem(const std::string& itemName);
 
-  static constexpr int MajorVersion = BuildSettings::MajorVersion;
-  static constexpr int MinorVersion = BuildSettings::MinorVersion;
-  static constexpr int BugVersion = BuildSettings::BugVersion;
-  static constexpr int StageCode = BuildSettings::StageCode;
-  static constexpr int NonReleaseVersion = BuildSettings::NonReleaseVersion;
+  // The application's version, as the build sets it. StageCode: 0
+  // development, 1 alpha, 2 beta, 3 final; NonReleaseVersion: the build number.
+  int32_t MajorVersion = BuildSettings::MajorVersion;
+  int32_t MinorVersion = BuildSettings::MinorVersion;
+  int32_t BugVersion = BuildSettings::BugVersion;
+  int32_t StageCode = BuildSettings::StageCode;
+  int32_t NonReleaseVersion = BuildSettings::NonReleaseVersion;
 
   // Raised once, when the object becomes the application object.
   virtual void Event_Open() {}

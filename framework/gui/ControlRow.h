@@ -30,6 +30,9 @@ struct ControlSettings {
   bool ScrollBarHorizontal = false;
   bool Default = false;  // the button that Return presses
   bool Cancel = false;   // the button that Escape presses
+  bool Styled = false;   // a multi-line field whose characters carry their own styles
+  bool Bold = false;     // the control's font in bold
+  int TextAlign = 0;     // 0 left, 1 centred, 2 right
 };
 
 // The member that receives the control; the member's type is the class of

@@ -5,13 +5,17 @@
 #include "framework/gui/qt/DocumentTextEditor.h"
 #include "framework/gui/qt/LineTextEditor.h"
 #include "framework/gui/qt/QtText.h"
+#include "framework/gui/qt/StyledTextEditor.h"
 
 EditField::EditField() = default;
 EditField::~EditField() = default;
 
 QWidget* EditField::CreateWidget(QWidget* parent, const ControlSettings& settings) {
-  mMultiline = settings.Multiline;
-  if (mMultiline)
+  mMultiline = settings.Multiline || settings.Styled;
+  if (settings.Styled)
+    mEditor = std::make_unique<StyledTextEditor>(parent, settings.ScrollBarVertical,
+                                                 settings.ScrollBarHorizontal);
+  else if (mMultiline)
     mEditor = std::make_unique<DocumentTextEditor>(parent, settings.ScrollBarVertical,
                                                    settings.ScrollBarHorizontal);
   else
@@ -66,4 +70,49 @@ int EditField::SelLength() const {
 
 void EditField::SetSelLength(int length) {
   if (auto editor = Editor()) editor->Select(editor->SelStart(), length);
+}
+
+std::string EditField::SelText() const {
+  auto editor = Editor();
+  return editor ? FromQString(editor->SelectedText()) : std::string();
+}
+
+void EditField::SetSelText(const std::string& text) {
+  if (auto editor = Editor()) editor->ReplaceSelection(ToQString(text));
+}
+
+bool EditField::SelBold() const {
+  auto editor = Editor();
+  return editor && editor->SelBold();
+}
+
+void EditField::SetSelBold(bool bold) {
+  if (auto editor = Editor()) editor->SetSelBold(bold);
+}
+
+bool EditField::SelItalic() const {
+  auto editor = Editor();
+  return editor && editor->SelItalic();
+}
+
+void EditField::SetSelItalic(bool italic) {
+  if (auto editor = Editor()) editor->SetSelItalic(italic);
+}
+
+int EditField::SelTextSize() const {
+  auto editor = Editor();
+  return editor ? editor->SelTextSize() : 0;
+}
+
+void EditField::SetSelTextSize(int size) {
+  if (auto editor = Editor()) editor->SetSelTextSize(size);
+}
+
+int EditField::ScrollPosition() const {
+  auto editor = Editor();
+  return editor ? editor->ScrollPosition() : 0;
+}
+
+void EditField::SetScrollPosition(int line) {
+  if (auto editor = Editor()) editor->SetScrollPosition(line);
 }

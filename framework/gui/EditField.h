@@ -30,6 +30,26 @@ class EditField : public RectControl {
   void SetSelStart(int start);
   int SelLength() const;
   void SetSelLength(int length);
+  // The selected text; setting it replaces the selection ("" deletes it).
+  std::string SelText() const;
+  void SetSelText(const std::string& text);
+
+  // Styles of the selected characters. A styled field (the Styled setting,
+  // multi-line) gives each character its own; any other field has one style
+  // and ignores changes. SelBold and SelItalic read true when every
+  // selected character has the style; SelTextSize reads the size that all
+  // selected characters share, 0 when they differ. Size 0 gives characters
+  // the field's own size.
+  bool SelBold() const;
+  void SetSelBold(bool bold);
+  bool SelItalic() const;
+  void SetSelItalic(bool italic);
+  int SelTextSize() const;
+  void SetSelTextSize(int size);
+
+  // The first visible line, counted from 0.
+  int ScrollPosition() const;
+  void SetScrollPosition(int line);
 
  protected:
   QWidget* CreateWidget(QWidget* parent, const ControlSettings& settings) override;

@@ -1,5 +1,6 @@
 #include "framework/gui/RectControl.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPointer>
@@ -33,6 +34,8 @@ struct RectControl::Impl {
   int tabIndex = 0;
   std::weak_ptr<RectControl> parent;
   bool enabled = true, visible = true, hasFocus = false;
+  std::string textFont = "System";
+  int textSize = 0;
 };
 
 RectControl::RectControl() : d(std::make_unique<Impl>()) {}
@@ -48,16 +51,16 @@ void RectControl::Attach(QWidget* parent, const ControlRow& row, std::shared_ptr
   d->parent = box;
   d->widget = CreateWidget(parent, row.settings);
   d->widget->setObjectName(QString::fromStdString(row.name));
-  if (row.settings.TextFont == "SmallSystem" || row.settings.TextSize > 0) {
-    QFont font = d->widget->font();
-    if (row.settings.TextSize > 0)
-      font.setPointSize(row.settings.TextSize);
-    else
-      font.setPointSizeF(font.pointSizeF() * 0.85);
-    d->widget->setFont(font);
-  }
+  d->textFont = row.settings.TextFont;
+  d->textSize = row.settings.TextSize;
+  ApplyFont();
   d->watcher = std::make_unique<FocusWatcher>(*this);
   d->widget->installEventFilter(d->watcher.get());
+  if (row.settings.Bold) {
+    QFont bold = d->widget->font();
+    bold.setBold(true);
+    d->widget->setFont(bold);
+  }
   SetBounds(row.left, row.top, row.width, row.height);
   SetEnabled(row.settings.Enabled);
   SetVisible(row.settings.Visible);
@@ -102,6 +105,39 @@ bool RectControl::Visible() const { return d->visible; }
 void RectControl::SetVisible(bool visible) {
   d->visible = visible;
   if (d->widget) d->widget->setVisible(visible);
+}
+
+// "System" is the toolkit's standard font and "SmallSystem" a smaller size
+// of it; any other name is a font family, which the toolkit substitutes
+// when it is not installed.
+void RectControl::ApplyFont() {
+  if (!d->widget) return;
+  if (d->textFont == "System" && d->textSize <= 0) {
+    d->widget->setFont(QFont());  // inherits the standard font again
+    return;
+  }
+  QFont font = QApplication::font(d->widget);
+  if (d->textFont != "System" && d->textFont != "SmallSystem")
+    font.setFamily(QString::fromStdString(d->textFont));
+  if (d->textSize > 0)
+    font.setPointSize(d->textSize);
+  else if (d->textFont == "SmallSystem")
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+  d->widget->setFont(font);
+}
+
+std::string RectControl::TextFont() const { return d->textFont; }
+
+void RectControl::SetTextFont(const std::string& font) {
+  d->textFont = font;
+  ApplyFont();
+}
+
+int RectControl::TextSize() const { return d->textSize; }
+
+void RectControl::SetTextSize(int size) {
+  d->textSize = size;
+  ApplyFont();
 }
 
 void RectControl::SetFocus() {

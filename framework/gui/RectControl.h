@@ -22,6 +22,7 @@ class RectControl {
   int Width() const;
   int Height() const;
   void SetBounds(int left, int top, int width, int height);
+  void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
   unsigned Locks() const;  // Lock:: flags
   bool LockLeft() const { return Locks() & Lock::Left; }
   bool LockTop() const { return Locks() & Lock::Top; }
@@ -36,10 +37,20 @@ class RectControl {
   bool Visible() const;
   void SetVisible(bool visible);
 
+  // The font by name ("System", "SmallSystem" or a family such as
+  // "Geneva") and its size in points, 0 for the font's standard size.
+  std::string TextFont() const;
+  void SetTextFont(const std::string& font);
+  int TextSize() const;
+  void SetTextSize(int size);
+
   void SetFocus();
   bool HasFocus() const;
   Event<> GotFocus;
   Event<> LostFocus;
+  // Raised once, after the window has built all its controls and before
+  // the window's own Open.
+  Event<> Open;
 
  protected:
   RectControl();
@@ -54,6 +65,7 @@ class RectControl {
   friend QWidget* NativeWidget(const RectControl& control);
   void Attach(QWidget* parent, const ControlRow& row, std::shared_ptr<RectControl> box);
   void FocusChanged(bool hasFocus);
+  void ApplyFont();
   struct Impl;
   std::unique_ptr<Impl> d;
 };

@@ -2,12 +2,26 @@
 
 #include <QLabel>
 
+#include "framework/core/Text.h"
 #include "framework/gui/qt/QtText.h"
 
+namespace {
+Qt::Alignment Horizontal(int textAlign) {
+  switch (textAlign) {
+    case 1: return Qt::AlignHCenter;
+    case 2: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+  }
+}
+}  // namespace
+
 QWidget* StaticText::CreateWidget(QWidget* parent, const ControlSettings& settings) {
-  auto label = new QLabel(ToQString(settings.Text), parent);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  auto label = new QLabel(parent);
+  label->setAlignment(Horizontal(settings.TextAlign) |
+                      (settings.Multiline ? Qt::AlignTop : Qt::AlignVCenter));
   label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(settings.Multiline);
+  label->setText(ToQString(ReplaceLineEndings(settings.Text, "\n")));
   return label;
 }
 
@@ -17,5 +31,6 @@ std::string StaticText::Text() const {
 }
 
 void StaticText::SetText(const std::string& text) {
-  if (auto label = static_cast<QLabel*>(Widget())) label->setText(ToQString(text));
+  if (auto label = static_cast<QLabel*>(Widget()))
+    label->setText(ToQString(ReplaceLineEndings(text, "\n")));
 }

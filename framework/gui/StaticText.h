@@ -1,4 +1,5 @@
-// A one-line label.
+// A label: one line, or several (broken at line ends and wrapped) when it is
+// multi-line; left-aligned, centred or right-aligned.
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 
 class StaticText : public RectControl {
  public:
+  // The text as shown, its line ends as LF.
   std::string Text() const;
   void SetText(const std::string& text);
 

@@ -59,6 +59,13 @@ struct Window::Impl {
     }
   }
 
+  // The program may resize a window that the user cannot: its fixed size
+  // moves along.
+  void Resize(QSize size) {
+    if (!layout.Resizeable) widget->SetContentLimits(size, size);
+    widget->SetContentSize(size);
+  }
+
   void ApplySizeLimits() {
     if (layout.Resizeable) {
       widget->SetContentLimits({layout.MinWidth, layout.MinHeight},
@@ -112,6 +119,7 @@ void Window::Constructor(const std::string& fullName) {
   CreateControls();
   AddMenuHandlers();
   gOpenWindows.push_back({fullName, shared_from_this()});
+  for (auto& control : d->controls) control->Open.Raise();
   Event_Open();
   if (d->layout.Visible && !d->closed) Show();
 }
@@ -147,8 +155,8 @@ void Window::SetTop(int top) {
   d->widget->setGeometry(frame.x(), top, frame.width(), frame.height());
 }
 
-void Window::SetWidth(int width) { d->widget->SetContentSize({width, Height()}); }
-void Window::SetHeight(int height) { d->widget->SetContentSize({Width(), height}); }
+void Window::SetWidth(int width) { d->Resize({width, Height()}); }
+void Window::SetHeight(int height) { d->Resize({Width(), height}); }
 
 MenuBarPtr Window::MenuBar() const { return d->menuBar; }
 

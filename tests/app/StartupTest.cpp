@@ -11,6 +11,7 @@
 #include "framework/gui/MenuChoice.h"
 #include "main_window/winMain.h"
 #include "tests/support/GuiTest.h"
+#include "windows/AboutPictures.h"
 #include "windows/MiscUtilities.h"
 
 namespace {
@@ -27,6 +28,10 @@ struct LoopGuard {
 };
 
 void ExpectReleasedAtExit() {
+  EXPECT_EQ(AboutPictures::mAboutIcon, nullptr);
+  EXPECT_EQ(AboutPictures::mAboutMask, nullptr);
+  EXPECT_EQ(AboutPictures::mMwTrelvoHzMdMask, nullptr);
+  EXPECT_EQ(AboutPictures::mMwTrelvoHzMd, nullptr);
   EXPECT_TRUE(OpenWindows().empty());
   EXPECT_EQ(FileTypes::pText, nullptr);
   EXPECT_EQ(MenuBar1::implicitInstance, nullptr);
@@ -102,6 +107,8 @@ TEST_F(StartupTest, AFailingStepIsReportedOnceAndTheExitSequenceStillRuns) {
                             // Module-level objects for the exit sequence to release.
                             MenuBar1();
                             FileTypes::Initialize();
+                            for (auto load : {AboutIcon, AboutMask, MwTrelvoHzMdMask, MwTrelvoHzMd})
+                              ASSERT_NE(load(), nullptr);
                             if (fail) throw std::runtime_error("failed: " + name);
                           }});
     }

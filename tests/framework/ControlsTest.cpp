@@ -38,6 +38,26 @@ TEST_F(ControlsTest, SelectionIsClampedToTheText) {
   }
 }
 
+// Both kinds of plain field replace their selection, read-only or not, and
+// report one style throughout.
+TEST_F(ControlsTest, SelTextReplacesTheSelection) {
+  auto w = OpenTestWindow();
+  for (auto field : {w->First, w->Log}) {
+    field->SetText("a<b>c");
+    field->SetSelStart(1);
+    field->SetSelLength(3);
+    EXPECT_EQ(field->SelText(), "<b>");
+    field->SetSelText("");
+    EXPECT_EQ(field->Text(), "ac");
+    field->SetSelText("xy");
+    EXPECT_EQ(field->Text(), "axyc");
+    EXPECT_EQ(field->SelStart(), 3);
+    EXPECT_EQ(field->SelLength(), 0);
+    field->SetSelBold(true);
+    EXPECT_FALSE(field->SelBold());
+  }
+}
+
 TEST_F(ControlsTest, PopupMenuRowsAndSelection) {
   auto w = OpenTestWindow();
   EXPECT_EQ(w->Popup->ListCount(), 0);

@@ -11,6 +11,7 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/MsgBox.h"
 #include "framework/gui/RectControl.h"
+#include "framework/gui/ShowURL.h"
 #include "framework/gui/Window.h"
 #include "framework/gui/qt/Native.h"
 #include "windows/MiscUtilities.h"
@@ -22,6 +23,7 @@ void GuiTest::SetUp() {
   SetMsgBoxResponderForTesting([this](const std::string& text) { alerts.push_back(text); });
   SetUnhandledExceptionResponderForTesting([this](std::exception_ptr) { ++exceptionReports; });
   SetShowModalResponderForTesting([](Window&) {});
+  SetShowURLResponderForTesting([this](const std::string& url) { shownURLs.push_back(url); });
 }
 
 void GuiTest::TearDown() {
@@ -35,6 +37,7 @@ void GuiTest::TearDown() {
   SetMsgBoxResponderForTesting(nullptr);
   SetUnhandledExceptionResponderForTesting(nullptr);
   SetShowModalResponderForTesting(nullptr);
+  SetShowURLResponderForTesting(nullptr);
   SetApplicationFolderForTesting({});
   SetPreferencesFolderForTesting({});
 }

@@ -1,5 +1,5 @@
-// Fixture for tests that build real windows: it records alerts and unhandled
-// exceptions instead of showing them, points the application and
+// Fixture for tests that build real windows: it records alerts, unhandled
+// exceptions and web pages to open instead of showing them, points the application and
 // preferences folders at a temporary folder, and leaves no window, global
 // or responder behind.
 #pragma once
@@ -27,6 +27,7 @@ class GuiTest : public ::testing::Test {
   static bool WaitFor(const std::function<bool()>& condition);
 
   std::vector<std::string> alerts;
+  std::vector<std::string> shownURLs;
   int exceptionReports = 0;
   QTemporaryDir folder;
 };

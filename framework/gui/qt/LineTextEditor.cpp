@@ -27,3 +27,13 @@ void LineTextEditor::Select(int start, int length) {
 
 bool LineTextEditor::ReadOnly() const { return mEdit->isReadOnly(); }
 void LineTextEditor::SetReadOnly(bool readOnly) { mEdit->setReadOnly(readOnly); }
+
+QString LineTextEditor::SelectedText() const { return mEdit->selectedText(); }
+
+void LineTextEditor::ReplaceSelection(const QString& text) {
+  int start = SelStart();
+  QString all = mEdit->text();
+  all.replace(start, SelLength(), text);
+  mEdit->setText(all);
+  mEdit->setCursorPosition(start + static_cast<int>(text.size()));
+}

@@ -15,6 +15,8 @@ class LineTextEditor : public TextEditor {
   int SelStart() const override;
   int SelLength() const override;
   void Select(int start, int length) override;
+  QString SelectedText() const override;
+  void ReplaceSelection(const QString& text) override;
   bool ReadOnly() const override;
   void SetReadOnly(bool readOnly) override;
 

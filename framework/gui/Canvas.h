@@ -1,0 +1,19 @@
+// A rectangle that the window paints itself and that reports mouse clicks.
+#pragma once
+
+#include "framework/gui/RectControl.h"
+
+class Graphics;
+
+class Canvas : public RectControl {
+ public:
+  // Asks for the canvas to be painted again.
+  void Refresh();
+
+  Event<Graphics&> Paint;
+  // A press of the mouse button, at x, y within the canvas.
+  Event<int, int> MouseDown;
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent, const ControlSettings& settings) override;
+};

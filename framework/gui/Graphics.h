@@ -1,0 +1,30 @@
+// A drawing area handed to a paint event, or the inside of a picture:
+// coordinates start at its top left corner and drawing stays inside it.
+#pragma once
+
+#include "framework/gui/Picture.h"
+
+class QPainter;
+
+class Graphics {
+ public:
+  // Draws on painter within width x height from its current origin.
+  Graphics(QPainter& painter, int width, int height);
+  virtual ~Graphics() = default;
+
+  int Width() const { return mWidth; }
+  int Height() const { return mHeight; }
+
+  // A size given as OwnSize stands for the picture's own width or height.
+  static constexpr int OwnSize = -10000;
+  // Draws the source rectangle of pic into the destination rectangle at x, y,
+  // scaled to fit; a masked picture shows only where its mask is not white.
+  // Nil draws nothing.
+  void DrawPicture(const PicturePtr& pic, int x, int y, int destWidth = OwnSize,
+                   int destHeight = OwnSize, int srcX = 0, int srcY = 0, int srcWidth = OwnSize,
+                   int srcHeight = OwnSize);
+
+ private:
+  QPainter& mPainter;
+  int mWidth, mHeight;
+};

@@ -1,0 +1,16 @@
+#include "framework/gui/ResourceFork.h"
+
+#include <QImage>
+#include <QString>
+
+// Picture resources live under ":/pictures/", each named by its number.
+PicturePtr ResourceFork::GetPicture(int id) const {
+  QImage image(QStringLiteral(":/pictures/%1").arg(id));
+  if (image.isNull()) return nullptr;
+  return PicturePtr(new Picture(image));
+}
+
+std::shared_ptr<ResourceFork> ApplicationResourceFork() {
+  static auto fork = std::make_shared<ResourceFork>();
+  return fork;
+}

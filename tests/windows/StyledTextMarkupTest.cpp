@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/gui/EditField.h"
+#include "framework/gui/Window.h"
+#include "tests/support/GuiTest.h"
+#include "windows/StyledTextMarkup.h"
+
+namespace {
+// A read-only styled field of size 12, as the help and About texts have.
+class StyledWindow : public Window {
+ public:
+  std::shared_ptr<EditField> Field;
+
+ protected:
+  void CreateControls() override {
+    BuildControls({
+        {Field, "Field", 0, 0, 300, 200, Lock::All, 0, "",
+         {.TextSize = 12, .Multiline = true, .ReadOnly = true, .Styled = true}},
+    });
+  }
+};
+
+// One character's styles: "." plain, "b" bold, "i" italic, "B" bold italic,
+// followed by its size.
+std::string StyleOf(EditField& field, int offset) {
+  field.SetSelStart(offset);
+  field.SetSelLength(1);
+  const char* mark = field.SelBold() ? (field.SelItalic() ? "B" : "b") : (field.SelItalic() ? "i" : ".");
+  return mark + std::to_string(field.SelTextSize());
+}
+
+std::vector<std::string> Styles(EditField& field) {
+  std::vector<std::string> styles;
+  for (int i = 0; i < static_cast<int>(field.Text().size()); ++i) styles.push_back(StyleOf(field, i));
+  return styles;
+}
+}  // namespace
+
+class StyledTextMarkupTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    w = ImplicitWindow<StyledWindow>("StyledWindow.StyledWindow");
+  }
+  EditField& Render(const std::string& markup, bool entities = false) {
+    w->Field->SetText(markup);
+    ApplyMarkupTags(*w->Field);
+    if (entities) ReplaceMarkupEntities(*w->Field);
+    ShowMarkupFromTop(*w->Field);
+    return *w->Field;
+  }
+  std::shared_ptr<StyledWindow> w;
+};
+
+struct TagCase {
+  const char* what;
+  std::string markup;
+  std::string text;
+  std::vector<std::string> styles;
+};
+
+TEST_F(StyledTextMarkupTest, TagsStyleFromTheirPlaceToTheNextTagOfTheSameKind) {
+  const std::vector<TagCase> cases = {
+      {"nested font tags: one saved size, not a stack",
+       "<font size=\"10\">a<font size=\"8\">b</font>c</font>d", "abcd", {".10", ".8", ".10", ".10"}},
+      {"/font before any font tag gives size 0", "x</font>y", "xy", {".12", ".0"}},
+      {"b without /b reaches the end", "a<b>bc", "abc", {".12", "b12", "b12"}},
+      {"/b without b changes nothing", "a</b>b", "ab", {".12", ".12"}},
+      {"bold and italic overlap", "<b>a<i>b</b>c</i>d", "abcd", {"b12", "B12", "i12", ".12"}},
+      {"unknown names, <> and a leading blank: deleted without effect",
+       "<u>w</u><>x< b>y", "wxy", {".12", ".12", ".12"}},
+      {"text after a blank in the tag is ignored", "<b class=\"k\">z", "z", {"b12"}},
+      {"the first quoted value is the size", "<font face=\"20\" size=\"9\">z", "z", {".20"}},
+      {"a tag holding a second < is one tag", "<x<b>y", "y", {".12"}},
+      {"a tag at the very end reaches no character", "ab<b>", "ab", {".12", ".12"}},
+      {"a > without < stays", "a>b<b>c", "a>bc", {".12", ".12", ".12", "b12"}},
+      {"a < without > ends the pass and keeps earlier styles", "<i>a<b c", "a<b c",
+       {"i12", "i12", "i12", "i12", "i12"}},
+      {"line breaks count as one character", "a\r<b>b\rc", "a\nb\nc",
+       {".12", "b12", "b12", "b12", "b12"}},
+  };
+  for (const TagCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditField& field = Render(c.markup);
+    EXPECT_EQ(field.Text(), c.text);
+    EXPECT_EQ(Styles(field), c.styles);
+  }
+}
+
+TEST_F(StyledTextMarkupTest, RenderingEndsAtTheTopWithNothingSelected) {
+  std::string markup = "<b>top</b>";
+  for (int i = 0; i < 60; ++i) markup += "\rline <i>" + std::to_string(i) + "</i>";
+  w->Field->SetText(markup);
+  w->Field->SetScrollPosition(40);
+  ApplyMarkupTags(*w->Field);
+  ShowMarkupFromTop(*w->Field);
+  EXPECT_EQ(w->Field->ScrollPosition(), 0);
+  EXPECT_EQ(w->Field->SelStart(), 0);
+  EXPECT_EQ(w->Field->SelLength(), 0);
+  EXPECT_EQ(w->Field->Text().find('<'), std::string::npos);
+}
+
+TEST_F(StyledTextMarkupTest, EntitiesBecomeBracketsAfterTheTagsAreGone) {
+  EditField& field = Render("<i>Name&lt;TAB&gt;URL</i> &lt;YYYY&gt;", true);
+  EXPECT_EQ(field.Text(), "Name<TAB>URL <YYYY>");
+  EXPECT_EQ(StyleOf(field, 0), "i12");
+  EXPECT_EQ(StyleOf(field, 13), ".12");  // the "<" of <YYYY>
+}
+
+TEST_F(StyledTextMarkupTest, AnUnknownEntityOrAMissingSemicolonStopsTheEntityPass) {
+  EXPECT_EQ(Render("&lt;a&amp;b&gt; &lt;", true).Text(), "<a&amp;b&gt; &lt;");
+  EXPECT_EQ(Render("&lt;x & y&gt", true).Text(), "<x & y&gt");
+  EXPECT_EQ(Render("&lt ;b&gt;", true).Text(), "<b>");  // the name ends at a blank
+}
