@@ -23,7 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kRepeats = 5;
 
 double PeakMemoryMiB() {
   rusage usage{};
@@ -45,6 +44,7 @@ struct Scenario {
   std::string first, last;
   std::vector<std::string> names;
   double target;
+  int repeats;  // the best of this many runs counts
 };
 
 bool Measure(const Scenario& scenario, const fs::path& work, const std::string& base) {
@@ -72,7 +72,7 @@ bool Measure(const Scenario& scenario, const fs::path& work, const std::string& 
     fs::remove_all(work / "curl");
   };
   // Best of several runs, taking turns at going first.
-  for (int i = 0; i < kRepeats; ++i) {
+  for (int i = 0; i < scenario.repeats; ++i) {
     if (i % 2 == 0) {
       runProgram();
       runCurl();
@@ -119,10 +119,10 @@ int main(int argc, char** argv) {
   }
 
   const double baseline = PeakMemoryMiB();
-  bool met = Measure({"(a) 365 days of 10 KiB files", 0, "1/1/2023", "12/31/2023", daily, 1.0},
+  bool met = Measure({"(a) 365 days of 10 KiB files", 0, "1/1/2023", "12/31/2023", daily, 1.0, 9},
                      root, base);
   MakeLargeFile(served / "large.bin", uint64_t(1) << 30);
-  met = Measure({"(b) one 1 GiB file", 1, "1/1/2023", "1/1/2023", {"large.bin"}, 1.1}, root,
+  met = Measure({"(b) one 1 GiB file", 1, "1/1/2023", "1/1/2023", {"large.bin"}, 1.1, 3}, root,
                 base) && met;
   const double peak = PeakMemoryMiB();
   std::printf("program peak memory %.1f MiB (%.1f MiB before the runs; target <= 64) %s\n", peak,

@@ -1,6 +1,8 @@
 // The download run: one file per day from the first date to the last, each
 // fetched by HTTPSocket1, judged, logged, and followed by the next day's
 // request from the completion handler.
+#include <algorithm>
+
 #include "framework/core/Base64.h"
 #include "framework/core/Text.h"
 #include "framework/core/TextInputStream.h"
@@ -11,8 +13,9 @@
 #include "main_window/winMain.h"
 
 namespace {
-// Judging a file reads at most this much of its first line, so a large file
-// without line ends costs no more than a small one.
+// Judging a file reads its first line in pieces, and at most this much of
+// it, so a large file without line ends costs no more than a small one.
+constexpr size_t kFirstLinePiece = 4 * 1024;
 constexpr size_t kFirstLineLimit = 64 * 1024;
 
 // The file's first line (up to CR or LF), or its first kFirstLineLimit
@@ -20,9 +23,17 @@ constexpr size_t kFirstLineLimit = 64 * 1024;
 std::string FirstLine(const FolderItem& file) {
   auto stream = file.OpenAsTextFile();
   if (!stream) return {};
-  std::string start = stream->Read(kFirstLineLimit);
+  std::string line;
+  size_t end = std::string::npos;
+  while (end == std::string::npos && line.size() < kFirstLineLimit) {
+    const std::string piece = stream->Read(kFirstLinePiece);
+    if (piece.empty()) break;
+    const size_t lineEnd = piece.find_first_of("\r\n");
+    if (lineEnd != std::string::npos) end = line.size() + lineEnd;
+    line += piece;
+  }
   stream->Close();
-  return start.substr(0, start.find_first_of("\r\n"));
+  return line.substr(0, std::min(end, kFirstLineLimit));
 }
 
 void SetMidnight(Date& date) {

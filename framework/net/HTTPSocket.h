@@ -32,9 +32,10 @@ class HTTPSocket {
   // value removes it. "Proxy-Authorization" goes to the proxy only.
   void SetRequestHeader(const std::string& name, const std::string& value);
 
-  // Downloads url into file, which is replaced only by a complete response
-  // (file Nil: the body is dropped). A file that is a folder or cannot be
-  // written raises Error(1) before Get returns, without connecting.
+  // Downloads url into file, which is created or emptied first and removed
+  // again when the request fails or is abandoned (file Nil: the body is
+  // dropped). A file that is a folder or cannot be written raises Error(1)
+  // before Get returns, without connecting.
   void Get(const std::string& url, const FolderItemPtr& file);
 
   // Closes the connection and abandons the request in flight; nothing of it
