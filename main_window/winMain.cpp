@@ -61,6 +61,9 @@ void winMain::CreateControls0() {
   Bind(EditField6->LostFocus, &winMain::EditField6_LostFocus);
   Bind(EditField6->GotFocus, &winMain::EditField6_GotFocus);
   Bind(PushButton1->Action, &winMain::PushButton1_Action);
+  HTTPSocket1 = std::make_shared<HTTPSocket>();
+  Bind(HTTPSocket1->Error, &winMain::HTTPSocket1_Error);
+  Bind(HTTPSocket1->DownloadComplete, &winMain::HTTPSocket1_DownloadComplete);
   Bind(EditField7->LostFocus, &winMain::EditField7_LostFocus);
   Bind(EditField7->GotFocus, &winMain::EditField7_GotFocus);
 }

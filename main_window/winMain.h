@@ -16,6 +16,7 @@
 #include "framework/gui/PushButton.h"
 #include "framework/gui/StaticText.h"
 #include "framework/gui/Window.h"
+#include "framework/net/HTTPSocket.h"
 
 class winMain : public Window {
  public:
@@ -37,6 +38,7 @@ class winMain : public Window {
   std::shared_ptr<EditField> EditField5;
   std::shared_ptr<EditField> EditField6;
   std::shared_ptr<PushButton> PushButton1;
+  std::shared_ptr<HTTPSocket> HTTPSocket1;  // the download run's client
   std::shared_ptr<StaticText> StaticText3;
   std::shared_ptr<PopupMenu> PopupMenu1;
   std::shared_ptr<GroupBox> GroupBox2;
@@ -55,6 +57,9 @@ class winMain : public Window {
   void EditField6_LostFocus();
   void EditField6_GotFocus();
   void PushButton1_Action();
+  void HTTPSocket1_Error(int32_t code);
+  void HTTPSocket1_DownloadComplete(const std::string& url, int32_t httpStatus,
+                                    const InternetHeadersPtr& headers, const FolderItemPtr& file);
   void EditField7_LostFocus();
   void EditField7_GotFocus();
   bool FilePreferences_Action();

@@ -33,6 +33,14 @@ std::string TextInputStream::ReadLine(size_t maxBytes) {
   return line;
 }
 
+std::string TextInputStream::Read(size_t count) {
+  std::string bytes(count, '\0');
+  if (!mStream.is_open()) return {};
+  mStream.read(bytes.data(), static_cast<std::streamsize>(count));
+  bytes.resize(static_cast<size_t>(mStream.gcount()));
+  return bytes;
+}
+
 bool TextInputStream::EndOfFile() const {
   if (!mStream.is_open()) return true;
   return mStream.rdbuf()->sgetc() == std::char_traits<char>::eof();

@@ -1,7 +1,7 @@
-// The file a download is written into. The bytes go to a hidden file beside
-// the target, which takes the target's name only when the download is
-// complete: a failed or abandoned download never leaves a partial body under
-// that name, and a file of that name from before stays as it was.
+// The file a download is written into: created, or emptied, before the
+// request goes out, and filled as the body arrives. A download that does not
+// complete (an error, a body shorter than announced, an abandoned request)
+// removes it again, so a partial body is never left under the file's name.
 #pragma once
 
 #include <cstddef>
@@ -10,21 +10,20 @@
 
 class DownloadFile {
  public:
-  // Nil when the target is a folder, is a file that cannot be written, or
-  // when its folder does not take a new file.
+  // Nil when the target is a folder or cannot be created or written.
   static std::unique_ptr<DownloadFile> Create(const std::filesystem::path& target);
-  ~DownloadFile();  // removes the hidden file unless committed
+  ~DownloadFile();  // removes the file unless committed
 
   DownloadFile(const DownloadFile&) = delete;
   DownloadFile& operator=(const DownloadFile&) = delete;
 
   bool Write(const char* data, size_t size);
-  // Gives the written bytes the target's name; false when that failed.
+  // Closes the file, complete; false (and the file removed) when that failed.
   bool Commit();
 
  private:
-  DownloadFile(std::filesystem::path target, std::filesystem::path partial, int descriptor);
+  DownloadFile(std::filesystem::path target, int descriptor);
 
-  std::filesystem::path mTarget, mPartial;
+  std::filesystem::path mTarget;
   int mDescriptor;
 };

@@ -8,6 +8,8 @@
 #include "framework/net/TrustedCertificates.h"
 
 namespace {
+constexpr qint64 kReadBufferSize = 512 * 1024;
+
 // The announced body length; -1 when the head announces none.
 int64_t ContentLength(const InternetHeaders& headers) {
   const std::string text = headers.Value("Content-Length");
@@ -33,6 +35,8 @@ void HTTPRequest::Start() {
   }
   QSslSocket* tls = mPlan.tls ? new QSslSocket(this) : nullptr;
   mSocket = tls ? tls : new QTcpSocket(this);
+  // The body passes through in pieces of at most this size, however fast it comes.
+  mSocket->setReadBufferSize(kReadBufferSize);
   connect(mSocket, &QTcpSocket::connected, this, &HTTPRequest::Connected);
   connect(mSocket, &QTcpSocket::readyRead, this, &HTTPRequest::ReadyRead);
   connect(mSocket, &QTcpSocket::disconnected, this, &HTTPRequest::Closed);
@@ -81,6 +85,7 @@ void HTTPRequest::Encrypted() {
 
 void HTTPRequest::Send(const std::string& bytes) {
   mSocket->write(bytes.data(), static_cast<qint64>(bytes.size()));
+  mSocket->flush();  // now, not on the next pass of the event loop
 }
 
 void HTTPRequest::ReadyRead() {

@@ -73,11 +73,7 @@ void HTTPSocket::Disconnect() { d->Retire(); }
 void HTTPSocket::Get(const std::string& url, const FolderItemPtr& file) {
   d->Retire();
   std::unique_ptr<DownloadFile> target;
-  if (file && !(target = DownloadFile::Create(file->Path()))) {
-    const auto handler = Error;
-    if (handler) handler(1);
-    return;
-  }
+  if (file && !(target = DownloadFile::Create(file->Path()))) return Error.Raise(1);
 
   const RequestURL parts(url);
   HTTPRequest::Plan plan;
@@ -100,13 +96,11 @@ void HTTPSocket::Get(const std::string& url, const FolderItemPtr& file) {
       std::move(plan), std::move(target),
       [this, url, file](int status, const InternetHeadersPtr& headers) {
         d->Retire();
-        const auto handler = DownloadComplete;
-        if (handler) handler(url, status, headers, file);
+        DownloadComplete.Raise(url, status, headers, file);
       },
       [this](int code) {
         d->Retire();
-        const auto handler = Error;
-        if (handler) handler(code);
+        Error.Raise(code);
       });
   d->request->Start();
 }

@@ -3,10 +3,10 @@
 // Error follows, unless Disconnect abandons the request first.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "framework/core/Event.h"
 #include "framework/core/FolderItem.h"
 #include "framework/net/InternetHeaders.h"
 
@@ -32,9 +32,10 @@ class HTTPSocket {
   // value removes it. "Proxy-Authorization" goes to the proxy only.
   void SetRequestHeader(const std::string& name, const std::string& value);
 
-  // Downloads url into file, which is replaced only by a complete response
-  // (file Nil: the body is dropped). A file that is a folder or cannot be
-  // written raises Error(1) before Get returns, without connecting.
+  // Downloads url into file, which is created or emptied first and removed
+  // again when the request fails or is abandoned (file Nil: the body is
+  // dropped). A file that is a folder or cannot be written raises Error(1)
+  // before Get returns, without connecting.
   void Get(const std::string& url, const FolderItemPtr& file);
 
   // Closes the connection and abandons the request in flight; nothing of it
@@ -43,13 +44,12 @@ class HTTPSocket {
 
   // A response arrived and the server closed the connection: its status (0
   // when there was no status line), its header lines and the target file.
-  std::function<void(const std::string& url, int httpStatus, const InternetHeadersPtr& headers,
-                     const FolderItemPtr& file)>
-      DownloadComplete;
+  // Parameters: url, httpStatus, headers, file.
+  Event<const std::string&, int, const InternetHeadersPtr&, const FolderItemPtr&> DownloadComplete;
   // The request failed: 1 for the target file, else a system error number
   // (ECONNREFUSED, ECONNRESET for a connection lost before the announced
   // body length, EPROTO for a failed TLS handshake or certificate check...).
-  std::function<void(int code)> Error;
+  Event<int> Error;
 
  private:
   struct Impl;

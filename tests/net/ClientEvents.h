@@ -15,14 +15,15 @@ struct ClientEvents {
   FolderItemPtr file;
 
   void Bind(HTTPSocket& client) {
-    client.DownloadComplete = [this](const std::string& u, int status,
-                                     const InternetHeadersPtr& h, const FolderItemPtr& f) {
+    client.DownloadComplete.Connect([this](const std::string& u, int status,
+                                           const InternetHeadersPtr& h, const FolderItemPtr& f) {
       events.push_back("DownloadComplete(" + std::to_string(status) + ")");
       url = u;
       headers = h;
       file = f;
-    };
-    client.Error = [this](int code) { events.push_back("Error(" + std::to_string(code) + ")"); };
+    });
+    client.Error.Connect(
+        [this](int code) { events.push_back("Error(" + std::to_string(code) + ")"); });
   }
 
   bool WaitFor(size_t count = 1) {

@@ -44,8 +44,7 @@ TEST_F(HTTPSocketLifecycle, DisconnectedRequestIsNeverReported) {
   client.Disconnect();
   QTest::qWait(200);
   EXPECT_TRUE(events.events.empty());
-  EXPECT_EQ(FileContent(Path("a.puz")), "earlier");
-  EXPECT_EQ(CountEntries(Path("")), 1);
+  EXPECT_EQ(CountEntries(Path("")), 0) << "no partial body is left";
 }
 
 TEST_F(HTTPSocketLifecycle, DestroyedClientNeverCallsBack) {
@@ -69,12 +68,10 @@ TEST_F(HTTPSocketLifecycle, CompletionCanIssueTheNextRequestWithTheSameHeaders) 
   events.Bind(client);
   client.SetRequestHeader("Referer", "http://example.org/");
   int next = 1;
-  auto complete = client.DownloadComplete;
-  client.DownloadComplete = [&](const std::string& url, int status, const InternetHeadersPtr& h,
-                                const FolderItemPtr& f) {
-    complete(url, status, h, f);
-    if (++next <= 3) client.Get(Url(std::to_string(next)), Target(std::to_string(next)));
-  };
+  client.DownloadComplete.Connect(
+      [&](const std::string&, int, const InternetHeadersPtr&, const FolderItemPtr&) {
+        if (++next <= 3) client.Get(Url(std::to_string(next)), Target(std::to_string(next)));
+      });
   client.Get(Url("1"), Target("1"));
   ASSERT_TRUE(events.WaitFor(3));
   EXPECT_EQ(events.events, std::vector<std::string>(3, "DownloadComplete(200)"));
@@ -94,15 +91,10 @@ TEST_F(HTTPSocketLifecycle, BodyReachesTheDiskWhileItArrives) {
   ASSERT_TRUE(server.WaitForRequests(1));
   const std::string part(4 << 20, 'x');
   server.SendToHeld(kOK + part);
-  // The bytes so far sit in a hidden file beside the target, not in memory.
-  auto written = [&] {
-    for (const auto& entry : std::filesystem::directory_iterator(Path("")))
-      if (entry.file_size() == part.size()) return true;
-    return false;
-  };
+  // The bytes so far are in the file, not in memory.
+  auto written = [&] { return FileContent(Path("big")) == part; };
   ASSERT_TRUE(QTest::qWaitFor(written, 20000));
   EXPECT_TRUE(events.events.empty());
-  EXPECT_FALSE(FileContent(Path("big")));
   server.ReleaseHeld("end");
   ASSERT_TRUE(events.WaitFor());
   EXPECT_EQ(events.events[0], "DownloadComplete(200)");

@@ -1,7 +1,17 @@
 #include "framework/gui/qt/DocumentTextEditor.h"
 
-void DocumentTextEditor::SetText(const QString& text) { mEdit->setPlainText(text); }
+void DocumentTextEditor::SetText(const QString& text) {
+  DropPending();
+  mEdit->setPlainText(text);
+}
 
 // The vertical scroll bar of a plain-text field counts lines.
-int DocumentTextEditor::ScrollPosition() const { return mEdit->verticalScrollBar()->value(); }
-void DocumentTextEditor::SetScrollPosition(int line) { mEdit->verticalScrollBar()->setValue(line); }
+int DocumentTextEditor::ScrollPosition() const {
+  Flush();
+  return mEdit->verticalScrollBar()->value();
+}
+
+void DocumentTextEditor::SetScrollPosition(int line) {
+  Flush();
+  mEdit->verticalScrollBar()->setValue(line);
+}

@@ -1,11 +1,11 @@
-// A multi-line field of plain text, such as a log.
+// A multi-line field of plain text, such as a log; appends are batched.
 #pragma once
 
 #include <QPlainTextEdit>
 
 #include "framework/gui/qt/TextDocumentEditor.h"
 
-class DocumentTextEditor : public TextDocumentEditor<QPlainTextEdit> {
+class DocumentTextEditor : public TextDocumentEditor<QPlainTextEdit, true> {
  public:
   using TextDocumentEditor::TextDocumentEditor;
   void SetText(const QString& text) override;

@@ -2,18 +2,27 @@
 // QTextEdit) over a text document, with its scroll bars, selection and text.
 #pragma once
 
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 
 #include "framework/gui/qt/TextEditor.h"
 
-template <class Edit>
+// With batchAppends, a burst of appends (such as a fast download run's log)
+// goes into the document together once per interval, so it is laid out and
+// drawn once instead of once per append; whatever reads or changes the text
+// first takes in what waits.
+template <class Edit, bool batchAppends = false>
 class TextDocumentEditor : public TextEditor {
  public:
   TextDocumentEditor(QWidget* parent, bool verticalScrollBar, bool horizontalScrollBar)
-      : mEdit(new Edit(parent)) {
+      : mEdit(new Edit(parent)), mAppendTimer(new QTimer(mEdit)) {
+    mAppendTimer->setSingleShot(true);
+    mAppendTimer->setInterval(kAppendIntervalMs);
+    QObject::connect(mAppendTimer, &QTimer::timeout, [this] { Flush(); });
     mEdit->setTabChangesFocus(true);
     mEdit->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn
                                                         : Qt::ScrollBarAlwaysOff);
@@ -22,27 +31,35 @@ class TextDocumentEditor : public TextEditor {
     mEdit->setLineWrapMode(horizontalScrollBar ? Edit::NoWrap : Edit::WidgetWidth);
   }
 
-  QWidget* Widget() const override { return mEdit; }
-  QString Text() const override { return mEdit->toPlainText(); }
+  ~TextDocumentEditor() override { delete mAppendTimer.data(); }
 
-  // A view that showed the end keeps showing it.
-  void Append(const QString& text) override {
-    QScrollBar* bar = mEdit->verticalScrollBar();
-    bool following = bar->value() == bar->maximum();
-    QTextCursor end(mEdit->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(text);
-    if (following) bar->setValue(bar->maximum());
+  QWidget* Widget() const override { return mEdit; }
+  QString Text() const override {
+    Flush();
+    return mEdit->toPlainText();
   }
 
-  int SelStart() const override { return mEdit->textCursor().selectionStart(); }
+  void Append(const QString& text) override {
+    mPending += text;
+    if (!batchAppends)
+      Flush();
+    else if (!mAppendTimer->isActive())
+      mAppendTimer->start();
+  }
+
+  int SelStart() const override {
+    Flush();
+    return mEdit->textCursor().selectionStart();
+  }
 
   int SelLength() const override {
+    Flush();
     QTextCursor cursor = mEdit->textCursor();
     return cursor.selectionEnd() - cursor.selectionStart();
   }
 
   void Select(int start, int length) override {
+    Flush();
     QTextCursor cursor(mEdit->document());
     cursor.movePosition(QTextCursor::End);
     int size = cursor.position();
@@ -53,10 +70,12 @@ class TextDocumentEditor : public TextEditor {
   }
 
   QString SelectedText() const override {
+    Flush();
     return mEdit->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
   }
 
   void ReplaceSelection(const QString& text) override {
+    Flush();
     QTextCursor cursor = mEdit->textCursor();
     cursor.insertText(text);
     mEdit->setTextCursor(cursor);
@@ -66,5 +85,29 @@ class TextDocumentEditor : public TextEditor {
   void SetReadOnly(bool readOnly) override { mEdit->setReadOnly(readOnly); }
 
  protected:
+  // Puts the appended text that waits into the document; a view that showed
+  // the end keeps showing it.
+  void Flush() const {
+    if (mPending.isEmpty()) return;
+    mAppendTimer->stop();
+    QScrollBar* bar = mEdit->verticalScrollBar();
+    bool following = bar->value() == bar->maximum();
+    QTextCursor end(mEdit->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(mPending);
+    mPending.clear();
+    if (following) bar->setValue(bar->maximum());
+  }
+  // Text set anew replaces what waits to be appended.
+  void DropPending() {
+    mPending.clear();
+    mAppendTimer->stop();
+  }
+
   Edit* mEdit;
+
+ private:
+  static constexpr int kAppendIntervalMs = 40;
+  mutable QString mPending;
+  QPointer<QTimer> mAppendTimer;  // a child of the widget: gone with it
 };

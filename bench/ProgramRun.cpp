@@ -1,0 +1,36 @@
+#include "bench/ProgramRun.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "framework/core/Text.h"
+#include "framework/gui/SelectFolderDialog.h"
+#include "main_window/winMain.h"
+
+ProgramRunResult TimeProgramRun(int row, const std::string& first, const std::string& last,
+                                const std::filesystem::path& downloads) {
+  auto w = winMain();
+  w->PopupMenu1->SetListIndex(row);
+  const auto a = Split(first, "/"), b = Split(last, "/");
+  w->EditField1->SetText(a[0]);
+  w->EditField2->SetText(a[1]);
+  w->EditField3->SetText(a[2]);
+  w->EditField4->SetText(b[0]);
+  w->EditField5->SetText(b[1]);
+  w->EditField6->SetText(b[2]);
+  SetSelectFolderDialogResponderForTesting(
+      [&](const SelectFolderDialog&) { return std::make_shared<FolderItem>(downloads); });
+
+  ProgramRunResult result;
+  QElapsedTimer timer;
+  timer.start();
+  w->PushButton1->Push();
+  while (w->PushButton1->Caption() != "Start")
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  result.seconds = timer.nsecsElapsed() / 1e9;
+  SetSelectFolderDialogResponderForTesting(nullptr);
+
+  for (const auto& line : Split(w->EditField7->Text(), EndOfLine))
+    if (line.size() >= 2 && line.compare(line.size() - 2, 2, "OK") == 0) ++result.okLines;
+  return result;
+}

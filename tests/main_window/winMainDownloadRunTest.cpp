@@ -1,0 +1,375 @@
+// The download run of the main window against servers started by the test:
+// what is requested, what is logged, which files stay, and how the run ends.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <fstream>
+#include <memory>
+
+#include "framework/core/Base64.h"
+#include "framework/core/Text.h"
+#include "framework/gui/MsgBox.h"
+#include "framework/gui/SelectFolderDialog.h"
+#include "framework/net/HTTPSocket.h"
+#include "main_window/winMain.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ScriptedServer.h"
+#include "tests/support/TestCertificates.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestProxy.h"
+#include "tests/support/winMainTestAccess.h"
+
+namespace {
+namespace fs = std::filesystem;
+using Access = winMainTestAccess;
+
+const std::string kOK = "HTTP/1.0 200 OK\r\n\r\n";
+
+class DownloadRun : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    downloads = fs::path(folder.path().toStdString()) / "downloads";
+    fs::create_directory(downloads);
+    chosen = std::make_shared<FolderItem>(downloads);
+    SetSelectFolderDialogResponderForTesting([this](const SelectFolderDialog& dialog) {
+      captions.push_back(dialog.ActionButtonCaption);
+      initialFolders.push_back(dialog.InitialDirectory);
+      if (whileChoosing) whileChoosing();
+      return chosen;
+    });
+  }
+  void TearDown() override {
+    SetSelectFolderDialogResponderForTesting(nullptr);
+    GuiTest::TearDown();
+  }
+
+  // The main window, opened with these source lines in "sources.txt";
+  // "{port}" in them stands for the server's port.
+  std::shared_ptr<class winMain> Open(const std::vector<std::string>& lines) {
+    std::ofstream out(fs::path(folder.path().toStdString()) / "sources.txt");
+    for (const auto& line : lines) out << ReplaceAll(line, "{port}", Str(server.Port())) << EndOfLine;
+    out.close();
+    return winMain();
+  }
+  static void SetDates(class winMain& w, const std::string& first, const std::string& last) {
+    const auto a = Split(first, "/"), b = Split(last, "/");
+    w.EditField1->SetText(a[0]);
+    w.EditField2->SetText(a[1]);
+    w.EditField3->SetText(a[2]);
+    w.EditField4->SetText(b[0]);
+    w.EditField5->SetText(b[1]);
+    w.EditField6->SetText(b[2]);
+  }
+  // Presses Start and waits until the run has ended.
+  static bool Run(class winMain& w) {
+    w.PushButton1->Push();
+    return QTest::qWaitFor([&] { return !Access::InProgress(w); }, 20000);
+  }
+  // The paths the server was asked for, in order.
+  std::vector<std::string> RequestedPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& request : server.Requests()) paths.push_back(NthField(request, " ", 2));
+    return paths;
+  }
+  static bool Idle(class winMain& w) {
+    return !Access::InProgress(w) && w.PushButton1->Caption() == "Start" &&
+           w.EditField1->Enabled() && w.PopupMenu1->Enabled();
+  }
+
+  ScriptedServer server;
+  fs::path downloads;
+  FolderItemPtr chosen;
+  std::vector<std::string> captions;
+  std::vector<FolderItemPtr> initialFolders;
+  std::function<void()> whileChoosing;
+};
+
+// One day per row: what the server answers, the log line, the file left.
+struct Day {
+  std::string reply;
+  std::string logLine;
+  std::optional<std::string> file;
+};
+
+TEST_F(DownloadRun, EveryOutcomeHasItsLogLine) {
+  const std::vector<Day> days = {
+      {kOK + "PUZZLE\r\nbody", "f1.puz ... OK", "PUZZLE\r\nbody"},
+      {kOK + "<title>f2.puz was not found</title>\nmore", "f2.puz ... File not found", std::nullopt},
+      {"HTTP/1.0 404 Not Found\r\n\r\nmissing", "f3.puz ... 404:Not Found", std::nullopt},
+      {"HTTP/1.0 307 Temporary Redirect\r\n\r\n", "f4.puz ... 307:", std::nullopt},
+      {"", "f5.puz ... 0:", std::nullopt},
+      {kOK, "f6.puz ... OK", ""},
+      {kOK + "F7.PUZ in another case", "f7.puz ... OK", "F7.PUZ in another case"},
+      {kOK + "first line\rf8.puz on the second", "f8.puz ... OK", "first line\rf8.puz on the second"},
+      {kOK + "f9.puz" + std::string(3 << 20, 'x'), "f9.puz ... File not found", std::nullopt},
+  };
+  server.SetResponder([&](const std::string& request) -> std::optional<std::string> {
+    const int day = static_cast<int>(Val(Mid(request, InStr(request, "/f") + 2)));
+    return days[static_cast<size_t>(day - 1)].reply;
+  });
+  auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
+  SetDates(*w, "3/1/2008", "3/9/2008");
+  ASSERT_TRUE(Run(*w));
+  std::string log;
+  for (size_t i = 0; i < days.size(); ++i) {
+    log += days[i].logLine + EndOfLine;
+    EXPECT_EQ(FileContent(downloads / ("f" + Str(i + 1) + ".puz")), days[i].file) << i + 1;
+  }
+  EXPECT_EQ(w->EditField7->Text(), log);
+  EXPECT_TRUE(Idle(*w));
+  EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(DownloadRun, NoItemForTheNameLogsFileIsNil) {
+  server.Respond(kOK + "x");
+  auto w = Open({"Odd\thttp://127.0.0.1:{port}/<D>/.."});
+  SetDates(*w, "3/1/2008", "3/2/2008");
+  ASSERT_TRUE(Run(*w));
+  EXPECT_EQ(w->EditField7->Text(), ".. ... File is NIL\n.. ... File is NIL\n");
+  EXPECT_EQ(CountEntries(downloads), 0);
+}
+
+TEST_F(DownloadRun, ErrorsEndTheRun) {
+  // A folder in the way of the first day's file: no connection, "Error 1".
+  fs::create_directory(downloads / "f1.puz");
+  auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
+  SetDates(*w, "3/1/2008", "3/3/2008");
+  ASSERT_TRUE(Run(*w));
+  EXPECT_EQ(w->EditField7->Text(), "f1.puz ... Error 1\n");
+  EXPECT_EQ(server.Connections(), 0);
+  EXPECT_TRUE(Idle(*w));
+
+  // Nothing listening: the system's error number.
+  server.close();
+  fs::remove(downloads / "f1.puz");
+  ASSERT_TRUE(Run(*w));
+  EXPECT_EQ(w->EditField7->Text(), "f1.puz ... Error " + Str(ECONNREFUSED) + "\n");
+  EXPECT_TRUE(Idle(*w));
+}
+
+TEST_F(DownloadRun, DateRanges) {
+  struct Range {
+    std::string first, last;
+    std::vector<std::string> paths;
+  };
+  const std::vector<Range> ranges = {
+      {"12/30/2007", "1/2/2008", {"/20071230", "/20071231", "/20080101", "/20080102"}},
+      {"2/28/2008", "3/1/2008", {"/20080228", "/20080229", "/20080301"}},
+      {"2/28/2007", "3/1/2007", {"/20070228", "/20070301"}},
+      {"5/5/2010", "5/5/2010", {"/20100505"}},
+      {"1/5/2008", "1/3/2008", {"/20080105"}},
+  };
+  server.Respond(kOK);
+  auto w = Open({"Dated\thttp://127.0.0.1:{port}/<YYYY><MM><DD>"});
+  size_t seen = 0;
+  for (const auto& range : ranges) {
+    SCOPED_TRACE(range.first + " to " + range.last);
+    SetDates(*w, range.first, range.last);
+    ASSERT_TRUE(Run(*w));
+    const auto paths = RequestedPaths();
+    EXPECT_EQ(std::vector<std::string>(paths.begin() + static_cast<long>(seen), paths.end()),
+              range.paths);
+    seen = paths.size();
+    EXPECT_EQ(CountEntries(downloads), static_cast<int>(seen));
+  }
+}
+
+TEST_F(DownloadRun, BadDatesAlertAndEndTheRun) {
+  struct Case {
+    std::string first, last, alert;
+  };
+  const std::vector<Case> cases = {
+      {"2/30/2008", "3/1/2008", "Invalid Frist Date"},
+      {"3/1/2008", "13/1/2008", "Invalid Last Date"},
+      {"x/1/2008", "3//2008", "Invalid Frist Date"},
+  };
+  auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first + " " + c.last);
+    alerts.clear();
+    w->EditField7->SetText("old log");
+    SetDates(*w, c.first, c.last);
+    std::string captionDuringAlert;
+    SetMsgBoxResponderForTesting([&](const std::string& text) {
+      alerts.push_back(text);
+      captionDuringAlert = w->PushButton1->Caption();
+    });
+    w->PushButton1->Push();
+    EXPECT_EQ(alerts, std::vector<std::string>{c.alert});
+    EXPECT_EQ(captionDuringAlert, "Cancel");
+    EXPECT_TRUE(Idle(*w));
+    EXPECT_EQ(w->EditField7->Text(), "");
+  }
+  EXPECT_TRUE(captions.empty()) << "no folder dialog";
+  EXPECT_EQ(server.Connections(), 0);
+}
+
+TEST_F(DownloadRun, FolderDialog) {
+  server.Respond(kOK);
+  auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
+  SetDates(*w, "3/1/2008", "3/1/2008");
+  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(Run(*w));
+  chosen = nullptr;  // the user cancels
+  w->EditField7->SetText("old log");
+  ASSERT_TRUE(Run(*w));
+  EXPECT_EQ(w->EditField7->Text(), "");
+  EXPECT_EQ(Access::folder(*w), nullptr);
+  ASSERT_TRUE(Run(*w));
+  EXPECT_EQ(captions, std::vector<std::string>(4, "Select"));
+  ASSERT_EQ(initialFolders.size(), 4u);
+  EXPECT_EQ(initialFolders[0], nullptr);
+  ASSERT_NE(initialFolders[1], nullptr);
+  EXPECT_EQ(initialFolders[1]->Path(), downloads);
+  EXPECT_EQ(initialFolders[3], nullptr);
+  EXPECT_EQ(server.Requests().size(), 2u);
+}
+
+TEST_F(DownloadRun, SourceProblems) {
+  // Empty list: the alert only; the log keeps its text.
+  auto w = Open({});
+  w->EditField7->SetText("kept");
+  w->PushButton1->Push();
+  EXPECT_EQ(alerts, std::vector<std::string>{"No source selected"});
+  EXPECT_TRUE(Idle(*w));
+  EXPECT_EQ(w->EditField7->Text(), "kept");
+  EXPECT_TRUE(captions.empty());
+  w->Close();
+
+  // A template ending in "/": no file name.
+  alerts.clear();
+  w = Open({"Folder\thttp://127.0.0.1:{port}/<YYYY>/"});
+  ASSERT_TRUE(Run(*w));
+  EXPECT_EQ(alerts, std::vector<std::string>{"Error extracting file name from URL"});
+  EXPECT_EQ(w->EditField7->Text(), "");
+  EXPECT_TRUE(Idle(*w));
+  EXPECT_EQ(server.Connections(), 0);
+}
+
+TEST_F(DownloadRun, SourceListEmptiedDuringARun) {
+  server.Hold();
+  auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
+  SetDates(*w, "3/1/2008", "3/3/2008");
+  w->PushButton1->Push();
+  ASSERT_TRUE(server.WaitForRequests(1));
+  w->sources.clear();
+  server.ReleaseHeld(kOK + "data");
+  ASSERT_TRUE(WaitFor([&] { return !Access::InProgress(*w); }));
+  EXPECT_EQ(w->EditField7->Text(), "f1.puz ... OK\n");
+  EXPECT_EQ(alerts, std::vector<std::string>{"No source selected"});
+  EXPECT_TRUE(Idle(*w));
+}
+
+TEST_F(DownloadRun, CancelAbandonsTheRequestAndLateRepliesContinueNothing) {
+  server.Hold();
+  auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
+  SetDates(*w, "3/1/2008", "3/3/2008");
+  w->PushButton1->Push();
+  ASSERT_TRUE(server.WaitForRequests(1));
+  w->PushButton1->Push();  // Cancel
+  EXPECT_TRUE(Idle(*w));
+  server.ReleaseHeld(kOK + "late");
+  QTest::qWait(200);
+  EXPECT_EQ(w->EditField7->Text(), "f1.puz ... ");
+  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(CountEntries(downloads), 0);
+
+  // The next run: a late reply for the first while it is prepared, then its
+  // own replies, each taken for its own request only.
+  server.Hold();
+  w->PushButton1->Push();
+  ASSERT_TRUE(server.WaitForRequests(2));
+  w->PushButton1->Push();  // Cancel again, the request still held
+  whileChoosing = [&] {
+    server.ReleaseHeld(kOK + "late");
+    QTest::qWait(200);
+  };
+  server.Respond(kOK + "fresh");
+  ASSERT_TRUE(Run(*w));
+  EXPECT_EQ(w->EditField7->Text(), "f1.puz ... OK\nf2.puz ... OK\nf3.puz ... OK\n");
+  EXPECT_EQ(RequestedPaths(), (std::vector<std::string>{"/f1.puz", "/f1.puz", "/f1.puz",
+                                                         "/f2.puz", "/f3.puz"}));
+  EXPECT_EQ(FileContent(downloads / "f1.puz"), "fresh");
+}
+
+TEST_F(DownloadRun, RequestHeadersFollowTheSourceAndTheProxySettings) {
+  TestProxy proxy;
+  server.Respond(kOK);
+  auto w = Open({"WithReferer\thttp://127.0.0.1:{port}/r<D>.puz\thttp://example.org/<YYYY>/",
+                 "Plain\thttp://127.0.0.1:{port}/p<D>.puz"});
+  SetDates(*w, "3/1/2008", "3/1/2008");
+  const std::string user(60, 'u'), password(60, 'p');
+  w->Proxy = true;
+  w->Proxy_IP = "127.0.0.1";
+  w->Proxy_Port = proxy.Port();
+  w->ProxyAuth = true;
+  w->ProxyUsername = user;
+  w->ProxyPassword = password;
+  ASSERT_TRUE(Run(*w));
+  const std::string host = "127.0.0.1:" + Str(server.Port());
+  const std::string credentials = "Basic " + EncodeBase64(user + ":" + password, 0);
+  ASSERT_EQ(proxy.Requests().size(), 1u);
+  EXPECT_EQ(proxy.Requests()[0], "GET http://" + host + "/r1.puz HTTP/1.0\r\nHost: " + host +
+                                     "\r\nAccept: */*\r\nAccept-Language: en\r\n"
+                                     "Proxy-Authorization: " + credentials + "\r\n"
+                                     "Referer: http://example.org/<YYYY>/\r\n\r\n");
+
+  // Later runs: the source without Referer, direct; then the proxy without
+  // authentication.
+  w->PopupMenu1->SetListIndex(1);
+  w->Proxy = false;
+  ASSERT_TRUE(Run(*w));
+  ASSERT_EQ(server.Requests().size(), 2u);
+  EXPECT_EQ(server.Requests()[1],
+            "GET /p1.puz HTTP/1.0\r\nHost: " + host + "\r\nAccept: */*\r\nAccept-Language: en\r\n\r\n");
+  w->Proxy = true;
+  w->ProxyAuth = false;
+  ASSERT_TRUE(Run(*w));
+  ASSERT_EQ(proxy.Requests().size(), 2u);
+  EXPECT_EQ(proxy.Requests()[1], "GET http://" + host + "/p1.puz HTTP/1.0\r\nHost: " + host +
+                                     "\r\nAccept: */*\r\nAccept-Language: en\r\n\r\n");
+}
+
+TEST_F(DownloadRun, HttpsDirectAndThroughTheProxy) {
+  const auto& certificates = TestCertificates::Get();
+  AddTrustedCertificateForTesting(certificates.authorityPem);
+  server.UseTls(certificates.serverCertificatePem, certificates.serverKeyPem);
+  server.Respond(kOK + "secure");
+  TestProxy proxy;
+  auto w = Open({"Secure\thttps://127.0.0.1:{port}/s<D>.puz"});
+  SetDates(*w, "3/1/2008", "3/2/2008");
+  ASSERT_TRUE(Run(*w));
+  EXPECT_EQ(w->EditField7->Text(), "s1.puz ... OK\ns2.puz ... OK\n");
+  EXPECT_EQ(FileContent(downloads / "s2.puz"), "secure");
+
+  w->Proxy = true;
+  w->Proxy_IP = "127.0.0.1";
+  w->Proxy_Port = proxy.Port();
+  w->ProxyAuth = true;
+  w->ProxyUsername = "user";
+  w->ProxyPassword = "pass";
+  ASSERT_TRUE(Run(*w));
+  EXPECT_EQ(w->EditField7->Text(), "s1.puz ... OK\ns2.puz ... OK\n");
+  ASSERT_EQ(proxy.Requests().size(), 2u);
+  const std::string authority = "127.0.0.1:" + Str(server.Port());
+  EXPECT_EQ(proxy.Requests()[0], "CONNECT " + authority + " HTTP/1.0\r\nHost: " + authority +
+                                     "\r\nProxy-Authorization: Basic dXNlcjpwYXNz\r\n\r\n");
+  ASSERT_EQ(server.Requests().size(), 4u);
+  EXPECT_EQ(server.Requests()[3].find("Proxy-Authorization"), std::string::npos);
+}
+
+TEST_F(DownloadRun, ClosedWindowHearsNothingMore) {
+  server.Hold();
+  auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
+  SetDates(*w, "3/1/2008", "3/2/2008");
+  w->PushButton1->Push();
+  ASSERT_TRUE(server.WaitForRequests(1));
+  w->Close();
+  server.ReleaseHeld(kOK + "late");
+  QTest::qWait(200);
+  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(exceptionReports, 0);
+}
+
+}  // namespace
