@@ -25,6 +25,7 @@ QWidget* Listbox::CreateWidget(QWidget* parent, const ControlSettings& settings)
   if (settings.HasHeading) table->setHorizontalHeaderLabels(ToQString(settings.Text).split('\t'));
   header->setSectionsClickable(false);
   header->setHighlightSections(false);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header->setSectionResizeMode(settings.ColumnsResizable ? QHeaderView::Interactive
                                                          : QHeaderView::Fixed);
   header->setStretchLastSection(true);

@@ -2,6 +2,7 @@
 // report "handled", the editor's text, rows that do not exist.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -83,6 +84,20 @@ TEST_F(ListboxTest, RowsCellsAndIndexes) {
   list.EditCell(5, 0);
   list.EditCell(0, 2);
   EXPECT_EQ(driver::Editor(list), nullptr);
+}
+
+TEST_F(ListboxTest, RowsAreOneLineHighInTheListsFontUnderLeftAlignedHeadings) {
+  QTableWidget& table = driver::Table(*w->List);
+  EXPECT_EQ(table.horizontalHeader()->defaultAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  for (int size : {0, 30}) {
+    SCOPED_TRACE(size);
+    w->List->SetTextSize(size);
+    int line = table.fontMetrics().height();
+    for (int row = 0; row < 3; ++row) {
+      EXPECT_GT(table.rowHeight(row), line);
+      EXPECT_LE(table.rowHeight(row), line + 10);
+    }
+  }
 }
 
 TEST_F(ListboxTest, HandledEventsSkipTheListsOwnHandling) {

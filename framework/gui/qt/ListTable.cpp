@@ -1,6 +1,7 @@
 #include "framework/gui/qt/ListTable.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -10,6 +11,18 @@
 ListTable::ListTable(int columns, QWidget* parent)
     : QTableWidget(0, columns, parent), mDelegate(new CellDelegate(this)) {
   setItemDelegate(mDelegate);
+  FitRowHeight();
+}
+
+void ListTable::FitRowHeight() {
+  int height = fontMetrics().height() + 8;
+  verticalHeader()->setMinimumSectionSize(height);
+  verticalHeader()->setDefaultSectionSize(height);
+}
+
+void ListTable::changeEvent(QEvent* event) {
+  QTableWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FitRowHeight();
 }
 
 void ListTable::SetColumnWidths(const QString& widths) {

@@ -1,7 +1,8 @@
 // The table behind a Listbox: cells in columns under optional headings,
 // column widths given in percent or pixels and kept on resize, a click
 // hook ahead of the table's own handling, and rows that the user moves by
-// dragging them within the list (no drag and drop to other places).
+// dragging them within the list (no drag and drop to other places). Rows
+// are one line of text high, with a small margin, in the list's font.
 #pragma once
 
 #include <QTableWidget>
@@ -34,9 +35,11 @@ class ListTable : public QTableWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void ApplyColumnWidths();
+  void FitRowHeight();
   int DropPosition(QPoint pos) const;
   int DropLineY() const;
 
