@@ -117,6 +117,15 @@ TEST_F(winSourcesTest, OpensModalWithItsDesign) {
   EXPECT_TRUE(w->PushButton1->Default());
   EXPECT_TRUE(w->PushButton2->Cancel());
 
+  // Tab from the list visits the buttons in the order they were made.
+  Focus(*w->Listbox1);
+  Lines visited;
+  for (int i = 0; i < 5; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+  }
+  EXPECT_EQ(visited, (Lines{"PushButton1", "PushButton2", "PushButton3", "PushButton4", "Listbox1"}));
+
   Listbox& list = *w->Listbox1;
   ASSERT_EQ(list.ColumnCount(), 3);
   EXPECT_EQ((Lines{list.Heading(0), list.Heading(1), list.Heading(2)}), (Lines{"Name", "URL", "Referer"}));
