@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <QXmlStreamReader>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,38 @@ TEST_F(PreferencesFileTest, OneEntryFileHasExactlyTheseBytes) {
                                  "</dict>\n</plist>\n\n");
   EXPECT_EQ(Mode(kName), 0600u);
   EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(PreferencesFileTest, AStandardXmlReaderSeesAPropertyListOfStrings) {
+  Preferences prefs = Named();
+  prefs.Put("MainWidth", 287);
+  prefs.Put("Proxy", true);
+  prefs.Put("Proxy_IP", "proxy.example");
+  prefs.Put("ProxyUsername", "J\xc3\xb6rg");
+  prefs.WriteFile();
+
+  std::string text = ReadFile(kName);
+  QXmlStreamReader xml(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  std::vector<std::string> elements, texts;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartDocument()) {
+      EXPECT_EQ(xml.documentEncoding().toString(), "UTF-8");
+    } else if (xml.isDTD()) {
+      EXPECT_EQ(xml.dtdName().toString(), "plist");
+      EXPECT_EQ(xml.dtdPublicId().toString(), "-//Apple Computer//DTD PLIST 1.0//EN");
+      EXPECT_EQ(xml.dtdSystemId().toString(), "http://www.apple.com/DTDs/PropertyList-1.0.dtd");
+    } else if (xml.isStartElement()) {
+      elements.push_back(xml.name().toString().toStdString());
+      if (xml.name() == u"key" || xml.name() == u"string")
+        texts.push_back(xml.readElementText().toStdString());
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_EQ(elements, (std::vector<std::string>{"plist", "dict", "key", "string", "key", "string",
+                                                "key", "string", "key", "string"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"MainWidth", "287", "Proxy", "True", "Proxy_IP",
+                                             "proxy.example", "ProxyUsername", "J\xc3\xb6rg"}));
 }
 
 TEST_F(PreferencesFileTest, EntriesFollowEachOtherInTheOrderPut) {
