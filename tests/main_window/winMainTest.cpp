@@ -203,8 +203,17 @@ TEST_F(winMainTest, TheEditMenuActsOnTheFocusedDateField) {
   auto year = static_cast<QLineEdit*>(NativeWidget(*w->EditField3));
   std::string today = w->EditField3->Text();
   Focus(*w->EditField3);
+  year->setCursorPosition(0);
+  ChooseMenu(*w, "EditClear");  // no selection: nothing to delete
+  EXPECT_EQ(w->EditField3->Text(), today);
   ChooseMenu(*w, "EditSelectAll");
   EXPECT_EQ(year->selectedText().toStdString(), today);
+  ChooseMenu(*w, "EditCopy");
+  ChooseMenu(*w, "EditClear");
+  EXPECT_EQ(w->EditField3->Text(), "");
+  ChooseMenu(*w, "EditUndo");
+  ASSERT_EQ(w->EditField3->Text(), today);
+  ChooseMenu(*w, "EditSelectAll");
   ChooseMenu(*w, "EditCut");
   EXPECT_EQ(w->EditField3->Text(), "");
   ChooseMenu(*w, "EditPaste");
