@@ -13,6 +13,7 @@
 #include "tests/support/GuiTest.h"
 #include "windows/AboutPictures.h"
 #include "windows/MiscUtilities.h"
+#include "windows/winHelp.h"
 
 namespace {
 char gProgramName[] = "pelmora";
@@ -68,6 +69,24 @@ TEST_F(StartupTest, StartsTheApplicationAndQuitsWhenTheMainWindowCloses) {
   LoopGuard guard;
   EXPECT_EQ(Startup::Run(gProgramName, Startup::Steps()), 0);
   EXPECT_TRUE(checked);
+  ExpectReleasedAtExit();
+}
+
+TEST_F(StartupTest, TheApplicationRunsOnWhileTheHelpWindowStaysOpen) {
+  bool helpAlone = false;
+  QTimer::singleShot(0, [] {
+    ChooseMenuItem(winMain().get(), *MenuBar1()->Child("HelpMenu")->Child("HelpHelp"));
+    winMain()->Close();
+  });
+  // Once the events of the close have run, the loop still runs with the help window.
+  QTimer::singleShot(50, [&helpAlone] {
+    auto help = GetImplicitWindow("winHelp.winHelp");
+    helpAlone = help && OpenWindows().size() == 1;
+    if (help) help->Close();
+  });
+  LoopGuard guard;
+  EXPECT_EQ(Startup::Run(gProgramName, Startup::Steps()), 0);
+  EXPECT_TRUE(helpAlone);
   ExpectReleasedAtExit();
 }
 

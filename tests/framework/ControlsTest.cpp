@@ -27,6 +27,28 @@ TEST_F(ControlsTest, EditFieldsHoldAndAppendText) {
   EXPECT_EQ(w->Log->Text(), "");
 }
 
+TEST_F(ControlsTest, TextOfAnyBytesComesBackFromAControlUnchanged) {
+  auto w = OpenTestWindow();
+  const std::string cases[] = {
+      "Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80",  // valid UTF-8, one character outside the BMP
+      "Caf\xe9 \xff\xfe\x80",                         // Latin-1 and stray bytes
+      "\xc3",                                           // a sequence cut short
+      "\xc0\xaf \xe0\x80\xaf",                          // overlong forms
+      "\xed\xa0\x80\xed\xb2\x80",                      // encoded surrogates
+      "\xf4\x90\x80\x80",                               // beyond U+10FFFF
+  };
+  for (const std::string& bytes : cases) {
+    w->First->SetText(bytes);
+    EXPECT_EQ(w->First->Text(), bytes);
+    w->Popup->AddRow(bytes);
+    EXPECT_EQ(w->Popup->List(w->Popup->ListCount() - 1), bytes);
+  }
+  w->First->SetText("\xc3\xa9t\xe9");
+  w->First->SetSelStart(1);
+  w->First->SetSelLength(2);
+  EXPECT_EQ(w->First->SelText(), "t\xe9");  // an odd byte counts as one character
+}
+
 TEST_F(ControlsTest, SelectionIsClampedToTheText) {
   auto w = OpenTestWindow();
   for (auto field : {w->First, w->Log}) {

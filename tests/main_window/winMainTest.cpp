@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <array>
+#include <filesystem>
 #include <map>
 
 #include "framework/core/Text.h"
 
 #include "app/MenuBar1.h"
 #include "framework/gui/MenuChoice.h"
+#include "framework/gui/Application.h"
+#include "framework/gui/qt/Native.h"
 #include "main_window/winMain.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/winMainTestAccess.h"
@@ -179,4 +185,48 @@ TEST_F(winMainTest, TheFileMenuItemsReachTheWindowsHandlers) {
   w->Close();
   // Without the main window nothing takes the Preferences item.
   EXPECT_FALSE(ChooseMenuItem(nullptr, *file->Child("FilePreferences")));
+}
+
+TEST_F(winMainTest, TabVisitsTheDatesTheButtonTheSourceMenuThenTheLog) {
+  auto w = winMain();
+  Focus(*w->EditField1);
+  const char* order[] = {"EditField2", "EditField3", "EditField4", "EditField5", "EditField6",
+                         "PushButton1", "PopupMenu1", "EditField7", "EditField1"};
+  for (auto name : order) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(WaitFor([&] { return w->Control(name)->HasFocus(); })) << name;
+  }
+}
+
+TEST_F(winMainTest, TheEditMenuActsOnTheFocusedDateField) {
+  auto w = winMain();
+  auto year = static_cast<QLineEdit*>(NativeWidget(*w->EditField3));
+  std::string today = w->EditField3->Text();
+  Focus(*w->EditField3);
+  year->setCursorPosition(0);
+  ChooseMenu(*w, "EditClear");  // no selection: nothing to delete
+  EXPECT_EQ(w->EditField3->Text(), today);
+  ChooseMenu(*w, "EditSelectAll");
+  EXPECT_EQ(year->selectedText().toStdString(), today);
+  ChooseMenu(*w, "EditCopy");
+  ChooseMenu(*w, "EditClear");
+  EXPECT_EQ(w->EditField3->Text(), "");
+  ChooseMenu(*w, "EditUndo");
+  ASSERT_EQ(w->EditField3->Text(), today);
+  ChooseMenu(*w, "EditSelectAll");
+  ChooseMenu(*w, "EditCut");
+  EXPECT_EQ(w->EditField3->Text(), "");
+  ChooseMenu(*w, "EditPaste");
+  ChooseMenu(*w, "EditPaste");
+  EXPECT_EQ(w->EditField3->Text(), today + today);
+  EXPECT_EQ(w->EditField2->Text(), w->EditField5->Text());  // the other fields keep theirs
+}
+
+TEST_F(winMainTest, TheQuitShortcutClosesTheWindowAndWritesTheSettings) {
+  auto w = winMain();
+  Focus(*w->EditField1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(w->IsClosed());
+  EXPECT_TRUE(std::filesystem::exists(folder.filePath("PelmoraPrefs.plist").toStdString()));
+  EXPECT_EQ(RuntimeRun(), 0);  // the quit is remembered: the loop does not start
 }

@@ -23,9 +23,10 @@ bool Apply(Edit* edit, const std::string& name) {
   return true;
 }
 
+// Removes the selection, and nothing when there is none.
 bool Clear(QWidget* widget) {
   if (auto line = qobject_cast<QLineEdit*>(widget)) {
-    if (!line->isReadOnly()) line->del();
+    if (!line->isReadOnly() && line->hasSelectedText()) line->del();
   } else if (auto plain = qobject_cast<QPlainTextEdit*>(widget)) {
     if (!plain->isReadOnly()) plain->textCursor().removeSelectedText();
   } else if (auto rich = qobject_cast<QTextEdit*>(widget)) {
