@@ -1,6 +1,8 @@
 #include "framework/core/Text.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 const std::string EndOfLine = "\n";
@@ -8,11 +10,25 @@ const std::string EndOfLine = "\n";
 std::string Str(int64_t value) { return std::to_string(value); }
 
 double Val(const std::string& text) {
-  const char* begin = text.c_str();
-  while (*begin == ' ' || *begin == '\t') ++begin;
-  char* end = nullptr;
-  double value = std::strtod(begin, &end);
-  return end == begin ? 0.0 : value;
+  // The longest leading run of sign, digits, fraction and exponent, read the
+  // same way whatever the user's locale says about decimal separators.
+  size_t at = text.find_first_not_of(" \t");
+  if (at == std::string::npos) return 0.0;
+  bool negative = false;
+  if (text[at] == '+' || text[at] == '-') negative = text[at++] == '-';
+  double value = 0.0;
+  auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), value,
+                                      std::chars_format::fixed | std::chars_format::scientific);
+  if (error == std::errc::result_out_of_range) {
+    const std::string number(text.data() + at, end);
+    const bool tiny = number.find_first_of("eE") != std::string::npos &&
+                      number[number.find_first_of("eE") + 1] == '-';
+    value = tiny ? 0.0 : HUGE_VAL;
+  } else if (error != std::errc() ||
+             (!std::isdigit(static_cast<unsigned char>(text[at])) && text[at] != '.')) {
+    return 0.0;  // no number, or "inf" / "nan", which are no numbers here
+  }
+  return negative ? -value : value;
 }
 
 int InStr(int start, const std::string& source, const std::string& find) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "framework/core/Date.h"
 #include "framework/core/Text.h"
 
@@ -12,8 +14,17 @@ TEST(Text, FieldsAndSearch) {
   EXPECT_EQ(Mid("abcdef", 3, 2), "cd");
   EXPECT_EQ(Trim("  a b \t"), "a b");
   EXPECT_EQ(ReplaceLineEndings("a\rb\r\nc\nd", "\n"), "a\nb\nc\nd");
-  EXPECT_EQ(Val(" 12abc"), 12);
-  EXPECT_EQ(Val("x"), 0);
+}
+
+TEST(Text, ValReadsTheLeadingNumberWhateverTheLocale) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{" 12abc", 12}, {"x", 0}, {"", 0}, {"-1", -1}, {"+80", 80}, {"80.9", 80.9},
+               {".5", 0.5}, {"1e3", 1000}, {"1e-400", 0}, {"nan", 0}, {"inf", 0}, {"--5", 0},
+               {"\t7 8", 7}};
+  for (const auto& c : cases) EXPECT_EQ(Val(c.text), c.value) << c.text;
+  EXPECT_EQ(Val("1e400"), HUGE_VAL);
 }
 
 TEST(DateTest, DayCarriesIntoMonthAndYear) {
