@@ -74,6 +74,8 @@ TEST_F(StyledTextMarkupTest, TagsStyleFromTheirPlaceToTheNextTagOfTheSameKind) {
        "<u>w</u><>x< b>y", "wxy", {".12", ".12", ".12"}},
       {"text after a blank in the tag is ignored", "<b class=\"k\">z", "z", {"b12"}},
       {"the first quoted value is the size", "<font face=\"20\" size=\"9\">z", "z", {".20"}},
+      {"sizes that are not whole numbers", "<font size=\"9.7\">a<font size=\"nan\">b<font>c",
+       "abc", {".9", ".0", ".0"}},
       {"a tag holding a second < is one tag", "<x<b>y", "y", {".12"}},
       {"a tag at the very end reaches no character", "ab<b>", "ab", {".12", ".12"}},
       {"a > without < stays", "a>b<b>c", "a>bc", {".12", ".12", ".12", "b12"}},
