@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <string>
 #include <vector>
 
 #include "framework/gui/EditField.h"
 #include "framework/gui/Window.h"
+#include "framework/gui/qt/Native.h"
 #include "tests/support/GuiTest.h"
 #include "windows/StyledTextMarkup.h"
 
@@ -116,4 +121,16 @@ TEST_F(StyledTextMarkupTest, AnUnknownEntityOrAMissingSemicolonStopsTheEntityPas
   EXPECT_EQ(Render("&lt;a&amp;b&gt; &lt;", true).Text(), "<a&amp;b&gt; &lt;");
   EXPECT_EQ(Render("&lt;x & y&gt", true).Text(), "<x & y&gt");
   EXPECT_EQ(Render("&lt ;b&gt;", true).Text(), "<b>");  // the name ends at a blank
+}
+
+// Line breaks take the size too, so an empty line inside a larger size is as
+// tall as the lines around it.
+TEST_F(StyledTextMarkupTest, EmptyLinesTakeTheSizeOfTheirRun) {
+  Render("<font size=\"28\">a\r\rb</font>");
+  auto edit = qobject_cast<QTextEdit*>(NativeWidget(*w->Field));
+  ASSERT_NE(edit, nullptr);
+  QTextDocument* document = edit->document();
+  qreal first = document->documentLayout()->blockBoundingRect(document->findBlockByNumber(0)).height();
+  qreal empty = document->documentLayout()->blockBoundingRect(document->findBlockByNumber(1)).height();
+  EXPECT_EQ(empty, first);
 }
