@@ -1,11 +1,22 @@
 #include "windows/StyledTextMarkup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "framework/core/Text.h"
 #include "framework/gui/EditField.h"
+
+namespace {
+// The numeric value of a size text as a whole number of points; a text that
+// reads as no number at all gives 0.
+int32_t SizeValue(const std::string& text) {
+  double value = Val(text);
+  if (std::isnan(value)) return 0;
+  return static_cast<int32_t>(std::clamp(value, double(INT32_MIN), double(INT32_MAX)));
+}
+}  // namespace
 
 void ApplyMarkupTags(EditField& field) {
   int32_t savedSize = 0;
@@ -33,8 +44,7 @@ void ApplyMarkupTags(EditField& field) {
     } else if (name == "/i") {
       field.SetSelItalic(false);
     } else if (name == "font") {
-      auto size = static_cast<int32_t>(std::clamp(Val(NthField(inner, "\"", 2)), double(INT32_MIN),
-                                                  double(INT32_MAX)));
+      int32_t size = SizeValue(NthField(inner, "\"", 2));
       savedSize = field.SelTextSize();
       field.SetSelTextSize(size);
     } else if (name == "/font") {

@@ -177,6 +177,8 @@ void Window::Show() {
   }
   d->shown = true;
   bool wasVisible = d->widget->isVisible();
+  // A window the user minimised comes back when it is shown again.
+  d->widget->setWindowState(d->widget->windowState() & ~Qt::WindowMinimized);
   d->widget->show();
   if (wasVisible) d->widget->raise();  // a window that opens comes up in front anyway
   d->widget->activateWindow();

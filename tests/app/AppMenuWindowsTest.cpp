@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "app/App.h"
 #include "app/Startup.h"
 #include "framework/gui/Window.h"
+#include "framework/gui/qt/Native.h"
 #include "main_window/winMain.h"
 #include "tests/support/GuiTest.h"
 #include "windows/AboutWindow.h"
@@ -29,6 +32,9 @@ TEST_F(AppMenuWindowsTest, HelpAndAboutOpenOneWindowEachWhileOpen) {
   EXPECT_EQ(OpenCount("winHelp.winHelp"), 1);
   auto help = winHelp();
   EXPECT_TRUE(help->Visible());
+  NativeWidget(*help)->showMinimized();
+  ChooseMenu(*main, "HelpHelp");
+  EXPECT_FALSE(NativeWidget(*help)->isMinimized());  // back in view
   EXPECT_EQ(help->EditField1->Text().rfind("Pelmora - Help", 0), 0u);
 
   ChooseMenu(*main, "AppleAbout");

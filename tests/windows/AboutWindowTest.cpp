@@ -105,11 +105,18 @@ TEST_F(AboutWindowTest, ShowingTwiceGivesTheSameTextsAndStyles) {
   EXPECT_EQ(StyleOf(*w->EditAppCredits, "WITHOUT A WARRANTY"), "plain 10");
 }
 
+// Text put in anew takes the field's own style, whatever the rendered
+// credits had where the insertion point stood.
 TEST_F(AboutWindowTest, CreditsThatAreNotMarkupStayAsWritten) {
   auto w = AboutWindow();
-  AboutWindowTestAccess::SetCreditsFieldText(*w, "<b>x</b>\r<i>y", false);
-  EXPECT_EQ(w->EditAppCredits->Text(), "<b>x</b>\n<i>y");
-  EXPECT_EQ(StyleOf(*w->EditAppCredits, "<b>x</b>"), "plain 12");
+  w->Show(true);
+  for (const char* at : {"Author:", "THIS PROGRAM"}) {
+    w->EditAppCredits->SetSelStart(static_cast<int>(w->EditAppCredits->Text().find(at)) + 1);
+    AboutWindowTestAccess::SetCreditsFieldText(*w, "<b>x</b>\r<i>y", false);
+    EXPECT_EQ(w->EditAppCredits->Text(), "<b>x</b>\n<i>y");
+    EXPECT_EQ(StyleOf(*w->EditAppCredits, "<b>x</b>\n<i>y"), "plain 12") << at;
+    w->Show(true);
+  }
 }
 
 TEST_F(AboutWindowTest, TheVersionTextFollowsTheStage) {

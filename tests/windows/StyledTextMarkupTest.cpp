@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <string>
 #include <vector>
 
 #include "framework/gui/EditField.h"
 #include "framework/gui/Window.h"
+#include "framework/gui/qt/Native.h"
 #include "tests/support/GuiTest.h"
 #include "windows/StyledTextMarkup.h"
 
@@ -74,6 +79,8 @@ TEST_F(StyledTextMarkupTest, TagsStyleFromTheirPlaceToTheNextTagOfTheSameKind) {
        "<u>w</u><>x< b>y", "wxy", {".12", ".12", ".12"}},
       {"text after a blank in the tag is ignored", "<b class=\"k\">z", "z", {"b12"}},
       {"the first quoted value is the size", "<font face=\"20\" size=\"9\">z", "z", {".20"}},
+      {"sizes that are not whole numbers", "<font size=\"9.7\">a<font size=\"nan\">b<font>c",
+       "abc", {".9", ".0", ".0"}},
       {"a tag holding a second < is one tag", "<x<b>y", "y", {".12"}},
       {"a tag at the very end reaches no character", "ab<b>", "ab", {".12", ".12"}},
       {"a > without < stays", "a>b<b>c", "a>bc", {".12", ".12", ".12", "b12"}},
@@ -114,4 +121,16 @@ TEST_F(StyledTextMarkupTest, AnUnknownEntityOrAMissingSemicolonStopsTheEntityPas
   EXPECT_EQ(Render("&lt;a&amp;b&gt; &lt;", true).Text(), "<a&amp;b&gt; &lt;");
   EXPECT_EQ(Render("&lt;x & y&gt", true).Text(), "<x & y&gt");
   EXPECT_EQ(Render("&lt ;b&gt;", true).Text(), "<b>");  // the name ends at a blank
+}
+
+// Line breaks take the size too, so an empty line inside a larger size is as
+// tall as the lines around it.
+TEST_F(StyledTextMarkupTest, EmptyLinesTakeTheSizeOfTheirRun) {
+  Render("<font size=\"28\">a\r\rb</font>");
+  auto edit = qobject_cast<QTextEdit*>(NativeWidget(*w->Field));
+  ASSERT_NE(edit, nullptr);
+  QTextDocument* document = edit->document();
+  qreal first = document->documentLayout()->blockBoundingRect(document->findBlockByNumber(0)).height();
+  qreal empty = document->documentLayout()->blockBoundingRect(document->findBlockByNumber(1)).height();
+  EXPECT_EQ(empty, first);
 }

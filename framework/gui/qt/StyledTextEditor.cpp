@@ -9,8 +9,8 @@
 #include <algorithm>
 
 namespace {
-// Size 0 stands for the field's own size: such characters carry no size of
-// their own, only this mark, so that the size reads back as 0.
+// Size 0 stands for the field's own size: such characters carry that size
+// and this mark, so that the size reads back as 0.
 constexpr int DefaultSizeMark = QTextFormat::UserProperty + 1;
 }  // namespace
 
@@ -26,31 +26,24 @@ void StyledTextEditor::SetText(const QString& text) {
   mEdit->setPlainText(text);
 }
 
-std::vector<StyledTextEditor::Run> StyledTextEditor::SelectedRuns() const {
+QList<QTextCharFormat> StyledTextEditor::SelectionFormats() const {
   QTextCursor cursor = mEdit->textCursor();
   int start = cursor.selectionStart(), end = cursor.selectionEnd();
-  std::vector<Run> runs;
+  QList<QTextCharFormat> formats;
   for (QTextBlock block = mEdit->document()->findBlock(start);
        block.isValid() && block.position() < end; block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       QTextFragment fragment = it.fragment();
-      int from = std::max(start, fragment.position());
-      int to = std::min(end, fragment.position() + fragment.length());
-      if (from < to) runs.push_back({from, to, fragment.charFormat()});
+      if (fragment.position() < end && fragment.position() + fragment.length() > start)
+        formats.append(fragment.charFormat());
     }
   }
-  return runs;
-}
-
-QList<QTextCharFormat> StyledTextEditor::SelectionFormats() const {
-  QList<QTextCharFormat> formats;
-  for (const Run& run : SelectedRuns()) formats.append(run.format);
-  if (formats.isEmpty()) formats.append(mEdit->textCursor().charFormat());
+  if (formats.isEmpty()) formats.append(cursor.charFormat());
   return formats;
 }
 
 int StyledTextEditor::SizeOf(const QTextCharFormat& format) const {
-  if (format.hasProperty(DefaultSizeMark)) return 0;
+  if (format.boolProperty(DefaultSizeMark)) return 0;
   if (format.hasProperty(QTextFormat::FontPointSize)) return qRound(format.fontPointSize());
   return mEdit->document()->defaultFont().pointSize();
 }
@@ -92,21 +85,13 @@ int StyledTextEditor::SelTextSize() const {
   return size;
 }
 
-// Each run keeps its other properties; only its size changes.
+// Every selected character, line breaks included, takes the size; size 0
+// shows in the field's own size and keeps the mark that reads back as 0.
 void StyledTextEditor::SetSelTextSize(int size) {
-  for (Run& run : SelectedRuns()) {
-    if (size > 0) {
-      run.format.setFontPointSize(size);
-      run.format.clearProperty(DefaultSizeMark);
-    } else {
-      run.format.clearProperty(QTextFormat::FontPointSize);
-      run.format.setProperty(DefaultSizeMark, true);
-    }
-    QTextCursor part(mEdit->document());
-    part.setPosition(run.start);
-    part.setPosition(run.end, QTextCursor::KeepAnchor);
-    part.setCharFormat(run.format);
-  }
+  QTextCharFormat format;
+  format.setFontPointSize(size > 0 ? size : mEdit->document()->defaultFont().pointSizeF());
+  format.setProperty(DefaultSizeMark, size <= 0);
+  MergeIntoSelection(format);
 }
 
 QList<qreal> StyledTextEditor::LineTops() const {

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QTextEdit>
 #include <QTextCharFormat>
-#include <vector>
 
 #include "framework/gui/qt/TextDocumentEditor.h"
 
@@ -26,14 +25,8 @@ class StyledTextEditor : public TextDocumentEditor<QTextEdit> {
   void SetScrollPosition(int line) override;
 
  private:
-  // The selected characters, in runs that share one format each.
-  struct Run {
-    int start, end;
-    QTextCharFormat format;
-  };
-  std::vector<Run> SelectedRuns() const;
-  // The formats of the selected characters; with nothing selected, the
-  // format of the character before the insertion point.
+  // The formats of the selected characters (line breaks aside); with none,
+  // the format of the character before the insertion point.
   QList<QTextCharFormat> SelectionFormats() const;
   int SizeOf(const QTextCharFormat& format) const;
   void MergeIntoSelection(const QTextCharFormat& format);
