@@ -83,6 +83,24 @@ TEST_F(HTTPSocketLifecycle, CompletionCanIssueTheNextRequestWithTheSameHeaders) 
     EXPECT_NE(request.find("\r\nReferer: http://example.org/\r\n"), std::string::npos);
 }
 
+TEST_F(HTTPSocketLifecycle, HeadSplitAcrossArrivals) {
+  server.Hold();
+  HTTPSocket client;
+  events.Bind(client);
+  client.Get(Url("a.puz"), Target("a.puz"));
+  ASSERT_TRUE(server.WaitForRequests(1));
+  for (const char* piece : {"HTTP/1.", "1 404 Not", " Found\r\nContent-Le", "ngth: 7\r\n\r", "\nmiss", "ing"}) {
+    server.SendToHeld(piece);
+    QTest::qWait(30);  // each piece arrives on its own
+  }
+  EXPECT_TRUE(events.events.empty());
+  server.ReleaseHeld("");
+  ASSERT_TRUE(events.WaitFor());
+  EXPECT_EQ(events.events[0], "DownloadComplete(404)");
+  EXPECT_EQ(events.headers->Value("content-length"), "7");
+  EXPECT_EQ(FileContent(Path("a.puz")), "missing");
+}
+
 TEST_F(HTTPSocketLifecycle, BodyReachesTheDiskWhileItArrives) {
   server.Hold();
   HTTPSocket client;
