@@ -285,6 +285,16 @@ TEST_F(DownloadRun, TheRunEndsOnScreenWithItsLastLineShown) {
   Access::LogEvent(*w, "OK" + EndOfLine);
   Access::EnableGUI(*w);
   EXPECT_EQ(ShownLog(*w), "f1.puz ... OK\nf2.puz ... OK\n");
+
+  // A line still waiting when the window goes goes with it, even when the
+  // field is still held (as the focused field is).
+  Access::LogEvent(*w, "f3.puz ... ");
+  const auto log = w->EditField7;
+  w->Close();
+  w.reset();
+  ASSERT_TRUE(WaitFor([&] { return NativeWidget(*log) == nullptr; }));
+  MsgBox("after the window");
+  EXPECT_EQ(alerts, std::vector<std::string>{"after the window"});
 }
 
 TEST_F(DownloadRun, CancelAbandonsTheRequestAndLateRepliesContinueNothing) {

@@ -98,8 +98,12 @@ class TextDocumentEditor : public TextEditor {
   // the end keeps showing it.
   void Flush() const {
     if (mPending.isEmpty()) return;
-    mAppendTimer->stop();
     PendingAppends::Remove(this);
+    if (!mAppendTimer) {  // the widget, and the timer with it, has gone
+      mPending.clear();
+      return;
+    }
+    mAppendTimer->stop();
     QScrollBar* bar = mEdit->verticalScrollBar();
     bool following = bar->value() == bar->maximum();
     QTextCursor end(mEdit->document());
