@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "framework/gui/qt/PendingAppends.h"
 #include "framework/gui/qt/QtText.h"
 
 namespace {
@@ -22,6 +23,7 @@ std::string PushButton::Caption() const {
 }
 
 void PushButton::SetCaption(const std::string& caption) {
+  PendingAppends::ShowAll();
   if (Widget()) Button(Widget())->setText(ToQString(caption));
 }
 

@@ -18,10 +18,6 @@ class HTTPSocket {
   HTTPSocket(const HTTPSocket&) = delete;
   HTTPSocket& operator=(const HTTPSocket&) = delete;
 
-  // The socket's own address and port; requests connect to the URL's host.
-  std::string Address;
-  int Port = 0;
-
   // When not empty, requests go through this proxy (port 0 means 80): an
   // http URL as a whole in the request line, an https URL through a CONNECT
   // tunnel. Read when a request starts.

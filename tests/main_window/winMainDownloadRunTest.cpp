@@ -2,6 +2,7 @@
 // what is requested, what is logged, which files stay, and how the run ends.
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
 #include <QTest>
 #include <fstream>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "framework/core/Text.h"
 #include "framework/gui/MsgBox.h"
 #include "framework/gui/SelectFolderDialog.h"
+#include "framework/gui/qt/Native.h"
 #include "framework/net/HTTPSocket.h"
 #include "main_window/winMain.h"
 #include "tests/support/GuiTest.h"
@@ -71,6 +73,10 @@ class DownloadRun : public GuiTest {
     std::vector<std::string> paths;
     for (const auto& request : server.Requests()) paths.push_back(NthField(request, " ", 2));
     return paths;
+  }
+  // The log as the widget shows it (and as the accessibility interface reads it).
+  static std::string ShownLog(class winMain& w) {
+    return static_cast<QPlainTextEdit*>(NativeWidget(*w.EditField7))->toPlainText().toStdString();
   }
   static bool Idle(class winMain& w) {
     return !Access::InProgress(w) && w.PushButton1->Caption() == "Start" &&
@@ -254,11 +260,41 @@ TEST_F(DownloadRun, SourceListEmptiedDuringARun) {
   w->PushButton1->Push();
   ASSERT_TRUE(server.WaitForRequests(1));
   w->sources.clear();
+  std::string shownDuringAlert;
+  SetMsgBoxResponderForTesting([&](const std::string& text) {
+    alerts.push_back(text);
+    shownDuringAlert = ShownLog(*w);
+  });
   server.ReleaseHeld(kOK + "data");
   ASSERT_TRUE(WaitFor([&] { return !Access::InProgress(*w); }));
   EXPECT_EQ(w->EditField7->Text(), "f1.puz ... OK\n");
+  EXPECT_EQ(shownDuringAlert, "f1.puz ... OK\n") << "the alert shows after the log line";
   EXPECT_EQ(alerts, std::vector<std::string>{"No source selected"});
   EXPECT_TRUE(Idle(*w));
+}
+
+TEST_F(DownloadRun, TheRunEndsOnScreenWithItsLastLineShown) {
+  server.Respond(kOK);
+  auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
+  SetDates(*w, "3/1/2008", "3/1/2008");
+  ASSERT_TRUE(Run(*w));
+  EXPECT_EQ(ShownLog(*w), "f1.puz ... OK\n");
+  // A line logged just before the controls change is on screen with them.
+  Access::DisableGUI(*w);
+  Access::LogEvent(*w, "f2.puz ... ");
+  Access::LogEvent(*w, "OK" + EndOfLine);
+  Access::EnableGUI(*w);
+  EXPECT_EQ(ShownLog(*w), "f1.puz ... OK\nf2.puz ... OK\n");
+
+  // A line still waiting when the window goes goes with it, even when the
+  // field is still held (as the focused field is).
+  Access::LogEvent(*w, "f3.puz ... ");
+  const auto log = w->EditField7;
+  w->Close();
+  w.reset();
+  ASSERT_TRUE(WaitFor([&] { return NativeWidget(*log) == nullptr; }));
+  MsgBox("after the window");
+  EXPECT_EQ(alerts, std::vector<std::string>{"after the window"});
 }
 
 TEST_F(DownloadRun, CancelAbandonsTheRequestAndLateRepliesContinueNothing) {

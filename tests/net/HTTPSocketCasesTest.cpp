@@ -52,6 +52,11 @@ const std::string kLocal = "127.0.0.1:{port}";
 const std::vector<Row> kRows = {
     {"PlainGet", "http://127.0.0.1:{port}/files/a.puz", kOK + "body bytes",
      Get("/files/a.puz", kLocal), "DownloadComplete(200)", "body bytes"},
+    {"StatusLineOfHttp11", "http://127.0.0.1:{port}/a",
+     "HTTP/1.1 200 OK\r\nServer: real\r\nContent-Length: 4\r\nConnection: close\r\n\r\nbody",
+     Get("/a", kLocal), "DownloadComplete(200)", "body"},
+    {"HostByName", "http://localhost:{port}/a", kOK + "named", Get("/a", "localhost:{port}"),
+     "DownloadComplete(200)", "named"},
     {"NoPathMeansSlash", "http://127.0.0.1:{port}", kOK + "x", Get("/", kLocal),
      "DownloadComplete(200)", "x"},
     {"QueryStaysInPath", "http://127.0.0.1:{port}/get?d=1&f=a.puz", kOK, Get("/get?d=1&f=a.puz", kLocal),

@@ -23,6 +23,13 @@ class HTTPSocketLifecycle : public ::testing::Test {
   FolderItemPtr Target(const std::string& name) {
     return std::make_shared<FolderItem>(Path(name));
   }
+  // Issues a request that the server receives and holds unanswered.
+  bool GetHeld(HTTPSocket& client, const std::string& name) {
+    server.Hold();
+    events.Bind(client);
+    client.Get(Url(name), Target(name));
+    return server.WaitForRequests(1);
+  }
   std::filesystem::path Path(const std::string& name) {
     return std::filesystem::path(folder.path().toStdString()) / name;
   }
@@ -34,11 +41,8 @@ class HTTPSocketLifecycle : public ::testing::Test {
 
 TEST_F(HTTPSocketLifecycle, DisconnectedRequestIsNeverReported) {
   WriteFile(Path("a.puz"), "earlier");
-  server.Hold();
   HTTPSocket client;
-  events.Bind(client);
-  client.Get(Url("a.puz"), Target("a.puz"));
-  ASSERT_TRUE(server.WaitForRequests(1));
+  ASSERT_TRUE(GetHeld(client, "a.puz"));
   server.ReleaseHeld(kOK + "late body");  // already on its way when the client lets go
   client.Disconnect();
   client.Disconnect();
@@ -48,11 +52,8 @@ TEST_F(HTTPSocketLifecycle, DisconnectedRequestIsNeverReported) {
 }
 
 TEST_F(HTTPSocketLifecycle, DestroyedClientNeverCallsBack) {
-  server.Hold();
   auto client = std::make_unique<HTTPSocket>();
-  events.Bind(*client);
-  client->Get(Url("a.puz"), Target("a.puz"));
-  ASSERT_TRUE(server.WaitForRequests(1));
+  ASSERT_TRUE(GetHeld(*client, "a.puz"));
   client.reset();
   server.ReleaseHeld(kOK + "late body");
   QTest::qWait(200);
@@ -83,12 +84,24 @@ TEST_F(HTTPSocketLifecycle, CompletionCanIssueTheNextRequestWithTheSameHeaders) 
     EXPECT_NE(request.find("\r\nReferer: http://example.org/\r\n"), std::string::npos);
 }
 
-TEST_F(HTTPSocketLifecycle, BodyReachesTheDiskWhileItArrives) {
-  server.Hold();
+TEST_F(HTTPSocketLifecycle, HeadSplitAcrossArrivals) {
   HTTPSocket client;
-  events.Bind(client);
-  client.Get(Url("big"), Target("big"));
-  ASSERT_TRUE(server.WaitForRequests(1));
+  ASSERT_TRUE(GetHeld(client, "a.puz"));
+  for (const char* piece : {"HTTP/1.", "1 404 Not", " Found\r\nContent-Le", "ngth: 7\r\n\r", "\nmiss", "ing"}) {
+    server.SendToHeld(piece);
+    QTest::qWait(30);  // each piece arrives on its own
+  }
+  EXPECT_TRUE(events.events.empty());
+  server.ReleaseHeld("");
+  ASSERT_TRUE(events.WaitFor());
+  EXPECT_EQ(events.events[0], "DownloadComplete(404)");
+  EXPECT_EQ(events.headers->Value("content-length"), "7");
+  EXPECT_EQ(FileContent(Path("a.puz")), "missing");
+}
+
+TEST_F(HTTPSocketLifecycle, BodyReachesTheDiskWhileItArrives) {
+  HTTPSocket client;
+  ASSERT_TRUE(GetHeld(client, "big"));
   const std::string part(4 << 20, 'x');
   server.SendToHeld(kOK + part);
   // The bytes so far are in the file, not in memory.

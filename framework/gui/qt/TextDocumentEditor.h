@@ -9,12 +9,14 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "framework/gui/qt/PendingAppends.h"
 #include "framework/gui/qt/TextEditor.h"
 
 // With batchAppends, a burst of appends (such as a fast download run's log)
 // goes into the document together once per interval, so it is laid out and
 // drawn once instead of once per append; whatever reads or changes the text
-// first takes in what waits.
+// first takes in what waits, and so does any other visible change
+// (PendingAppends).
 template <class Edit, bool batchAppends = false>
 class TextDocumentEditor : public TextEditor {
  public:
@@ -31,7 +33,10 @@ class TextDocumentEditor : public TextEditor {
     mEdit->setLineWrapMode(horizontalScrollBar ? Edit::NoWrap : Edit::WidgetWidth);
   }
 
-  ~TextDocumentEditor() override { delete mAppendTimer.data(); }
+  ~TextDocumentEditor() override {
+    PendingAppends::Remove(this);
+    delete mAppendTimer.data();
+  }
 
   QWidget* Widget() const override { return mEdit; }
   QString Text() const override {
@@ -41,11 +46,15 @@ class TextDocumentEditor : public TextEditor {
 
   void Append(const QString& text) override {
     mPending += text;
-    if (!batchAppends)
+    if (!batchAppends) {
       Flush();
-    else if (!mAppendTimer->isActive())
+    } else if (!mAppendTimer->isActive()) {
       mAppendTimer->start();
+      PendingAppends::Add(this);
+    }
   }
+
+  void ShowPending() override { Flush(); }
 
   int SelStart() const override {
     Flush();
@@ -89,6 +98,11 @@ class TextDocumentEditor : public TextEditor {
   // the end keeps showing it.
   void Flush() const {
     if (mPending.isEmpty()) return;
+    PendingAppends::Remove(this);
+    if (!mAppendTimer) {  // the widget, and the timer with it, has gone
+      mPending.clear();
+      return;
+    }
     mAppendTimer->stop();
     QScrollBar* bar = mEdit->verticalScrollBar();
     bool following = bar->value() == bar->maximum();
@@ -102,6 +116,7 @@ class TextDocumentEditor : public TextEditor {
   void DropPending() {
     mPending.clear();
     mAppendTimer->stop();
+    PendingAppends::Remove(this);
   }
 
   Edit* mEdit;

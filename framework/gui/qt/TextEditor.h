@@ -14,6 +14,8 @@ class TextEditor {
   virtual void SetText(const QString& text) = 0;
   // Adds text at the end; costs what the added text costs.
   virtual void Append(const QString& text) = 0;
+  // Puts appended text that still waits (see PendingAppends) into the field.
+  virtual void ShowPending() {}
   virtual int SelStart() const = 0;
   virtual int SelLength() const = 0;
   // Selects length characters from start, both clamped to the text.
