@@ -46,16 +46,6 @@ std::string Mid(const std::string& source, int start, int length) {
   return length < 0 ? source.substr(from) : source.substr(from, static_cast<size_t>(length));
 }
 
-std::string Left(const std::string& source, int count) {
-  return count <= 0 ? std::string() : source.substr(0, static_cast<size_t>(count));
-}
-
-std::string Right(const std::string& source, int count) {
-  if (count <= 0) return {};
-  auto n = static_cast<size_t>(count);
-  return n >= source.size() ? source : source.substr(source.size() - n);
-}
-
 int Len(const std::string& source) { return static_cast<int>(source.size()); }
 
 std::vector<std::string> Split(const std::string& source, const std::string& separator) {
@@ -79,10 +69,6 @@ std::string NthField(const std::string& source, const std::string& separator, in
   if (n < 1) return {};
   auto parts = Split(source, separator);
   return static_cast<size_t>(n) <= parts.size() ? parts[static_cast<size_t>(n - 1)] : std::string();
-}
-
-int CountFields(const std::string& source, const std::string& separator) {
-  return static_cast<int>(Split(source, separator).size());
 }
 
 std::string Join(const std::vector<std::string>& parts, const std::string& separator) {

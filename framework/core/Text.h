@@ -20,12 +20,9 @@ int InStr(int start, const std::string& source, const std::string& find);
 int InStr(const std::string& source, const std::string& find);
 // length bytes from start (1-based); a negative length means "to the end".
 std::string Mid(const std::string& source, int start, int length = -1);
-std::string Left(const std::string& source, int count);
-std::string Right(const std::string& source, int count);
 int Len(const std::string& source);
 // Field n (1-based) of source split at every separator; "" past the last one.
 std::string NthField(const std::string& source, const std::string& separator, int n);
-int CountFields(const std::string& source, const std::string& separator);
 std::vector<std::string> Split(const std::string& source, const std::string& separator);
 std::string Join(const std::vector<std::string>& parts, const std::string& separator);
 // Removes leading and trailing blanks (spaces, tabs and line ends).

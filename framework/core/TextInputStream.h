@@ -12,12 +12,8 @@ class TextInputStream {
 
   // The rest of the file as one text.
   std::string ReadAll();
-  // The next line without its line end (CR, LF or CR LF). Reads at most
-  // maxBytes bytes of the line; the rest of a longer line is skipped.
-  std::string ReadLine(size_t maxBytes = std::string::npos);
   // The next count bytes as they are; fewer at the end of the file.
   std::string Read(size_t count);
-  bool EndOfFile() const;
   void Close();
 
  private:
