@@ -80,6 +80,9 @@ void winPrefs::Event_Open() {
   txtUsername->SetText(main->ProxyUsername);
   txtPassword->SetText(main->ProxyPassword);
   SetGUI();
+  // The topmost control takes the focus: by tab order it would be the first
+  // enabled one, which is Save while the proxy is off.
+  checkProxy->SetFocus();
 }
 
 // Only the enabled states change: disabled fields keep what they hold.

@@ -143,6 +143,22 @@ TEST_F(winPrefsTest, OpensWithTheMainWindowsValuesAndTabsInCreationOrder) {
                             "cmdCancel", "checkProxy"}));
 }
 
+// With the proxy off every field is disabled and Save would be the first
+// control of the tab order; the focus starts on "Use Web Proxy" instead, so
+// a Space ticks it rather than saving and closing the window.
+TEST_F(winPrefsTest, OpensWithTheFocusOnUseWebProxy) {
+  auto w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(NativeWidget(*w)));
+  EXPECT_TRUE(WaitFor([&] { return w->checkProxy->HasFocus(); }));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_FALSE(w->IsClosed());
+  EXPECT_TRUE(w->checkProxy->Value());
+  EXPECT_EQ(Enabled(*w), kProxyOn);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // on to the server's field
+  EXPECT_TRUE(w->txtProxy->HasFocus());
+}
+
 TEST_F(winPrefsTest, TheCheckBoxesSwitchTheirFieldsAndKeepTheirContents) {
   auto w = Open();
   ASSERT_NE(w, nullptr);
