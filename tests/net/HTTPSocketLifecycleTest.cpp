@@ -48,7 +48,8 @@ TEST_F(HTTPSocketLifecycle, DisconnectedRequestIsNeverReported) {
   client.Disconnect();
   QTest::qWait(200);
   EXPECT_TRUE(events.events.empty());
-  EXPECT_EQ(CountEntries(Path("")), 0) << "no partial body is left";
+  EXPECT_EQ(FileContent(Path("a.puz")), "earlier") << "the earlier file stays whole";
+  EXPECT_EQ(CountEntries(Path("")), 1) << "no partial body is left";
 }
 
 TEST_F(HTTPSocketLifecycle, DestroyedClientNeverCallsBack) {
@@ -104,9 +105,15 @@ TEST_F(HTTPSocketLifecycle, BodyReachesTheDiskWhileItArrives) {
   ASSERT_TRUE(GetHeld(client, "big"));
   const std::string part(4 << 20, 'x');
   server.SendToHeld(kOK + part);
-  // The bytes so far are in the file, not in memory.
-  auto written = [&] { return FileContent(Path("big")) == part; };
+  // The bytes so far are on disk, not in memory, in the one file beside the
+  // target that takes the target's place at the end.
+  auto written = [&] {
+    std::filesystem::directory_iterator entries(Path(""));
+    return entries != std::filesystem::directory_iterator() &&
+           FileContent(entries->path()) == part;
+  };
   ASSERT_TRUE(QTest::qWaitFor(written, 20000));
+  EXPECT_FALSE(FileContent(Path("big"))) << "nothing stands under the name before the end";
   EXPECT_TRUE(events.events.empty());
   server.ReleaseHeld("end");
   ASSERT_TRUE(events.WaitFor());
