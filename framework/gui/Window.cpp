@@ -126,7 +126,7 @@ void Window::Constructor(const std::string& fullName) {
 
 void Window::ApplyLayout(const WindowLayout& layout) {
   d->layout = layout;
-  SetTitle(layout.Title);
+  d->widget->setWindowTitle(ToQString(layout.Title));
   d->widget->SetContentSize({layout.Width, layout.Height});
   Qt::WindowFlags flags = layout.Frame == 0 ? Qt::Window : Qt::Dialog;
   flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -138,7 +138,6 @@ void Window::ApplyLayout(const WindowLayout& layout) {
 }
 
 std::string Window::Title() const { return FromQString(d->widget->windowTitle()); }
-void Window::SetTitle(const std::string& title) { d->widget->setWindowTitle(ToQString(title)); }
 
 int Window::Left() const { return d->widget->geometry().x(); }
 int Window::Top() const { return d->widget->geometry().y(); }
