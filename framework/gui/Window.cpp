@@ -97,7 +97,7 @@ struct Window::Impl {
 };
 
 Window::Window() : d(std::make_unique<Impl>()) {
-  d->widget->onClose = [this] { HandleClose(); };
+  d->widget->onClose = [this] { Close(); };
   d->widget->onResize = [this] { d->FollowResize(); };
   d->lastContentSize = d->widget->ContentSize();
 }
@@ -202,12 +202,10 @@ void Window::ShowModal() {
   }
 }
 
-void Window::Close() { HandleClose(); }
-
 // The focused control loses the focus while the window is still open, then
 // the window's Close event runs; afterwards events of its controls are
 // dropped and the window is no longer found.
-void Window::HandleClose() {
+void Window::Close() {
   if (d->closed) return;
   auto keep = shared_from_this();
   for (auto& control : d->controls) control->FocusChanged(false);

@@ -102,7 +102,6 @@ class Window : public std::enable_shared_from_this<Window> {
 
  private:
   friend QWidget* NativeWidget(const Window& window);
-  void HandleClose();
   struct Impl;
   std::unique_ptr<Impl> d;
 };
