@@ -47,8 +47,6 @@ Date::Date(int year, int month, int day, int hour, int minute, int second) {
   Normalize(year, month, day, hour, minute, second);
 }
 
-void Date::SetYear(int year) { Normalize(year, mMonth, mDay, mHour, mMinute, mSecond); }
-void Date::SetMonth(int month) { Normalize(mYear, month, mDay, mHour, mMinute, mSecond); }
 void Date::SetDay(int day) { Normalize(mYear, mMonth, day, mHour, mMinute, mSecond); }
 void Date::SetHour(int hour) { Normalize(mYear, mMonth, mDay, hour, mMinute, mSecond); }
 void Date::SetMinute(int minute) { Normalize(mYear, mMonth, mDay, mHour, minute, mSecond); }

@@ -16,12 +16,7 @@ class Date {
   int Year() const { return mYear; }
   int Month() const { return mMonth; }
   int Day() const { return mDay; }
-  int Hour() const { return mHour; }
-  int Minute() const { return mMinute; }
-  int Second() const { return mSecond; }
 
-  void SetYear(int year);
-  void SetMonth(int month);
   void SetDay(int day);
   void SetHour(int hour);
   void SetMinute(int minute);

@@ -16,7 +16,6 @@ class Event {
   using Handler = std::function<void(Args...)>;
 
   void Connect(Handler handler) { mHandlers.push_back(std::move(handler)); }
-  bool Connected() const { return !mHandlers.empty(); }
 
   void Raise(Args... args) const {
     // A copy, so a handler may release the object that raised the event.

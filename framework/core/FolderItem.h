@@ -43,9 +43,6 @@ class FolderItem {
   // folder exists afterwards.
   bool CreateAsFolder();
 
-  // Four-character type and creator codes have no meaning here: kept, unused.
-  std::string MacType, MacCreator;
-
  private:
   std::filesystem::path mPath;
 };

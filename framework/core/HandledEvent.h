@@ -16,7 +16,6 @@ class HandledEvent {
   using Handler = std::function<bool(Args...)>;
 
   void Connect(Handler handler) { mHandlers.push_back(std::move(handler)); }
-  bool Connected() const { return !mHandlers.empty(); }
 
   // True when a handler returned true; every handler runs.
   bool Raise(Args... args) const {

@@ -37,7 +37,3 @@ QWidget* Canvas::CreateWidget(QWidget* parent, const ControlSettings&) {
   widget->onMouseDown = [this](int x, int y) { MouseDown.Raise(x, y); };
   return widget;
 }
-
-void Canvas::Refresh() {
-  if (Widget()) Widget()->update();
-}

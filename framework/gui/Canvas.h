@@ -7,9 +7,6 @@ class Graphics;
 
 class Canvas : public RectControl {
  public:
-  // Asks for the canvas to be painted again.
-  void Refresh();
-
   Event<Graphics&> Paint;
   // A press of the mouse button, at x, y within the canvas.
   Event<int, int> MouseDown;

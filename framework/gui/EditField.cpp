@@ -55,10 +55,6 @@ bool EditField::ReadOnly() const {
   return editor ? editor->ReadOnly() : false;
 }
 
-void EditField::SetReadOnly(bool readOnly) {
-  if (auto editor = Editor()) editor->SetReadOnly(readOnly);
-}
-
 int EditField::SelStart() const {
   auto editor = Editor();
   return editor ? editor->SelStart() : 0;

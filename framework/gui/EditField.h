@@ -23,7 +23,6 @@ class EditField : public RectControl {
   // True: the text is shown masked (single-line fields only).
   bool Password() const;
   bool ReadOnly() const;
-  void SetReadOnly(bool readOnly);
 
   // The selection, in characters from the start of the text. Setting
   // SelStart places the insertion point there; SelLength then selects that

@@ -17,7 +17,6 @@ class Graphics {
   int Width() const { return mWidth; }
   int Height() const { return mHeight; }
   // The colour of what is drawn next; black at first.
-  Color ForeColor() const { return mForeColor; }
   void SetForeColor(Color color) { mForeColor = color; }
   void FillRect(int x, int y, int width, int height);
 

@@ -44,7 +44,6 @@ class RectControl {
   int TextSize() const;
   void SetTextSize(int size);
 
-  void SetFocus();
   bool HasFocus() const;
   Event<> GotFocus;
   Event<> LostFocus;

@@ -97,7 +97,7 @@ struct Window::Impl {
 };
 
 Window::Window() : d(std::make_unique<Impl>()) {
-  d->widget->onClose = [this] { HandleClose(); };
+  d->widget->onClose = [this] { Close(); };
   d->widget->onResize = [this] { d->FollowResize(); };
   d->lastContentSize = d->widget->ContentSize();
 }
@@ -126,7 +126,7 @@ void Window::Constructor(const std::string& fullName) {
 
 void Window::ApplyLayout(const WindowLayout& layout) {
   d->layout = layout;
-  SetTitle(layout.Title);
+  d->widget->setWindowTitle(ToQString(layout.Title));
   d->widget->SetContentSize({layout.Width, layout.Height});
   Qt::WindowFlags flags = layout.Frame == 0 ? Qt::Window : Qt::Dialog;
   flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -138,7 +138,6 @@ void Window::ApplyLayout(const WindowLayout& layout) {
 }
 
 std::string Window::Title() const { return FromQString(d->widget->windowTitle()); }
-void Window::SetTitle(const std::string& title) { d->widget->setWindowTitle(ToQString(title)); }
 
 int Window::Left() const { return d->widget->geometry().x(); }
 int Window::Top() const { return d->widget->geometry().y(); }
@@ -203,12 +202,10 @@ void Window::ShowModal() {
   }
 }
 
-void Window::Close() { HandleClose(); }
-
 // The focused control loses the focus while the window is still open, then
 // the window's Close event runs; afterwards events of its controls are
 // dropped and the window is no longer found.
-void Window::HandleClose() {
+void Window::Close() {
   if (d->closed) return;
   auto keep = shared_from_this();
   for (auto& control : d->controls) control->FocusChanged(false);

@@ -29,7 +29,6 @@ class Window : public std::enable_shared_from_this<Window> {
   void Constructor(const std::string& fullName);
 
   std::string Title() const;
-  void SetTitle(const std::string& title);
   // The content area, in screen pixels (the menu bar not counted).
   int Left() const;
   int Top() const;
@@ -103,7 +102,6 @@ class Window : public std::enable_shared_from_this<Window> {
 
  private:
   friend QWidget* NativeWidget(const Window& window);
-  void HandleClose();
   struct Impl;
   std::unique_ptr<Impl> d;
 };

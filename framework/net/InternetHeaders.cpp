@@ -12,16 +12,6 @@ InternetHeaders::InternetHeaders(const std::vector<std::string>& lines) {
   }
 }
 
-std::string InternetHeaders::Name(int index) const {
-  if (index < 0 || index >= Count()) return {};
-  return mFields[static_cast<size_t>(index)].first;
-}
-
-std::string InternetHeaders::Value(int index) const {
-  if (index < 0 || index >= Count()) return {};
-  return mFields[static_cast<size_t>(index)].second;
-}
-
 std::string InternetHeaders::Value(const std::string& name) const {
   for (const auto& [fieldName, value] : mFields)
     if (strcasecmp(fieldName.c_str(), name.c_str()) == 0) return value;

@@ -9,12 +9,8 @@
 class InternetHeaders {
  public:
   // Takes the head's lines after the status line, each "Name: value".
-  explicit InternetHeaders(const std::vector<std::string>& lines = {});
+  explicit InternetHeaders(const std::vector<std::string>& lines);
 
-  int Count() const { return static_cast<int>(mFields.size()); }
-  // Name and value of header i (0-based).
-  std::string Name(int index) const;
-  std::string Value(int index) const;
   // Value of the first header of that name, whatever its letter case; ""
   // when there is none.
   std::string Value(const std::string& name) const;

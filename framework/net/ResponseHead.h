@@ -18,7 +18,6 @@ class ResponseHead {
 
   bool Complete() const { return mComplete; }
   bool TooLarge() const { return !mComplete && mBytes.size() > kMaxSize; }
-  bool Empty() const { return mBytes.empty(); }
 
   // The status code: the second word of the first line; 0 without one.
   int Status() const;

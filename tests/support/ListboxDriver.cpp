@@ -1,6 +1,7 @@
 #include "tests/support/ListboxDriver.h"
 
 #include <QLineEdit>
+#include <QPoint>
 #include <QTableWidget>
 #include <QTest>
 
@@ -11,10 +12,15 @@ namespace ListboxDriver {
 
 QTableWidget& Table(Listbox& list) { return *static_cast<QTableWidget*>(NativeWidget(list)); }
 
+namespace {
+
+// The middle of a cell, in the coordinates of the table's viewport.
 QPoint CellCenter(Listbox& list, int row, int column) {
   QTableWidget& table = Table(list);
   return table.visualRect(table.model()->index(row, column)).center();
 }
+
+}  // namespace
 
 void ClickCell(Listbox& list, int row, int column) {
   QTest::mouseClick(Table(list).viewport(), Qt::LeftButton, {}, CellCenter(list, row, column));

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPoint>
 #include <utility>
 
 class Listbox;
@@ -13,8 +12,6 @@ class QTableWidget;
 namespace ListboxDriver {
 
 QTableWidget& Table(Listbox& list);
-// The middle of a cell, in the coordinates of the table's viewport.
-QPoint CellCenter(Listbox& list, int row, int column);
 void ClickCell(Listbox& list, int row, int column);
 void DoubleClickCell(Listbox& list, int row, int column);
 // Holds the mouse on row from and drops it in the upper half of row

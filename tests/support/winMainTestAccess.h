@@ -7,9 +7,6 @@ struct winMainTestAccess {
   static void LogEvent(class winMain& w, const std::string& s) { w.LogEvent(s); }
   static void EnableGUI(class winMain& w) { w.EnableGUI(); }
   static void DisableGUI(class winMain& w) { w.DisableGUI(); }
-  static void start(class winMain& w) { w.start(); }
-  static void done(class winMain& w) { w.done(); }
-  static void GetFile(class winMain& w) { w.GetFile(); }
   static std::string GetMStr(class winMain& w, int32_t month) { return w.GetMStr(month); }
   static DatePtr& FirstDate(class winMain& w) { return w.FirstDate; }
   static DatePtr& LastDate(class winMain& w) { return w.LastDate; }

@@ -19,9 +19,6 @@ class ListTable : public QTableWidget {
   // columns without an entry share what is left.
   void SetColumnWidths(const QString& widths);
   void SetDragReorder(bool enabled) { mDragReorder = enabled; }
-  // Moves row from to the place before row to (rowCount(): the end) and
-  // selects it there.
-  void MoveRow(int from, int to);
 
   // A press on a cell, x and y within the cell; true skips the table's own
   // handling (selection).
@@ -39,6 +36,9 @@ class ListTable : public QTableWidget {
 
  private:
   void ApplyColumnWidths();
+  // Moves row from to the place before row to (rowCount(): the end) and
+  // selects it there.
+  void MoveRow(int from, int to);
   void FitRowHeight();
   int DropPosition(QPoint pos) const;
   int DropLineY() const;

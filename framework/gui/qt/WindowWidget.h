@@ -12,7 +12,6 @@ class WindowWidget : public QWidget {
   WindowWidget();
 
   QWidget* Content() const { return mContent; }
-  QMenuBar* MenuBarWidget() const { return mMenuBar; }
   void SetMenuBarWidget(QMenuBar* bar);
 
   QSize ContentSize() const;
