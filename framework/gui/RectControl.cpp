@@ -143,4 +143,8 @@ void RectControl::SetTextSize(int size) {
   ApplyFont();
 }
 
+void RectControl::SetFocus() {
+  if (d->widget) d->widget->setFocus(Qt::OtherFocusReason);
+}
+
 bool RectControl::HasFocus() const { return d->hasFocus; }

@@ -44,6 +44,7 @@ class RectControl {
   int TextSize() const;
   void SetTextSize(int size);
 
+  void SetFocus();
   bool HasFocus() const;
   Event<> GotFocus;
   Event<> LostFocus;
