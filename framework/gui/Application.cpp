@@ -23,8 +23,11 @@ bool Application::HandleMenuItem(const std::string& itemName) {
   return found != mMenuHandlers.end() && found->second();
 }
 
+std::string ApplicationName() { return BuildSettings::ApplicationName; }
+
 void RuntimeInit(int& argc, char** argv) {
   if (!QApplication::instance()) gToolkit = std::make_unique<QApplication>(argc, argv);
+  QApplication::setApplicationDisplayName(QString::fromStdString(ApplicationName()));
   gReportsAtStart = UnhandledExceptionReports();
   gLoopStatus = 0;
 }
