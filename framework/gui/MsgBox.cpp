@@ -4,7 +4,6 @@
 #include <QMessageBox>
 
 #include "framework/gui/Application.h"
-#include "framework/gui/qt/PendingAppends.h"
 #include "framework/gui/qt/QtText.h"
 
 namespace {
@@ -12,7 +11,6 @@ std::function<void(const std::string&)> gResponder;
 }
 
 void MsgBox(const std::string& text) {
-  PendingAppends::ShowAll();
   if (gResponder) return gResponder(text);
   QMessageBox box(QMessageBox::NoIcon, ToQString(ApplicationName()), ToQString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
