@@ -27,7 +27,6 @@ std::string ApplicationName() { return BuildSettings::ApplicationName; }
 
 void RuntimeInit(int& argc, char** argv) {
   if (!QApplication::instance()) gToolkit = std::make_unique<QApplication>(argc, argv);
-  QApplication::setApplicationDisplayName(QString::fromStdString(ApplicationName()));
   gReportsAtStart = UnhandledExceptionReports();
   gLoopStatus = 0;
 }
