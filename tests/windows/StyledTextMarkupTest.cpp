@@ -120,12 +120,14 @@ TEST_F(StyledTextMarkupTest, TextBeyondAsciiRendersInPlace) {
        {{"\xc3\xa9\xc3\xa9", ".12"}}},
       {"a copyright sign before a name in bold", "\xc2\xa9 2024 <b>Velmarck</b>",
        "\xc2\xa9 2024 Velmarck", {{"\xc2\xa9 2024 ", ".12"}, {"Velmarck", "b12"}}},
-      {"a byte order mark first", "\xef\xbb\xbf<i>x</i>y", "\xef\xbb\xbfxy", {{"x", "i12"}, {"y", ".12"}}},
+      {"a byte order mark first", "\xef\xbb\xbf<i>x</i>y", "\xef\xbb\xbfxy",
+       {{"x", "i12"}, {"y", ".12"}}},
       {"an emoji: two positions", "\xf0\x9f\x98\x80<b>a</b>\xf0\x9f\x98\x80" "b",
        "\xf0\x9f\x98\x80" "a\xf0\x9f\x98\x80" "b", {{"a", "b12"}, {"\xf0\x9f\x98\x80" "b", ".12"}}},
       {"non-ASCII inside tags and between them",
        "\xc3\xa9<b \xc3\xa9>\xc3\xa8<font size=\"\xc3\xa9" "9\">\xc3\xa0</font></b>z",
-       "\xc3\xa9\xc3\xa8\xc3\xa0z", {{"\xc3\xa9", ".12"}, {"\xc3\xa8", "b12"}, {"\xc3\xa0", "b0"}, {"z", ".12"}}},
+       "\xc3\xa9\xc3\xa8\xc3\xa0z",
+       {{"\xc3\xa9", ".12"}, {"\xc3\xa8", "b12"}, {"\xc3\xa0", "b0"}, {"z", ".12"}}},
       {"a byte that is not UTF-8", "\xff<b>x", "\xffx", {{"\xff", ".12"}, {"x", "b12"}}},
   };
   for (const Case& c : cases) {

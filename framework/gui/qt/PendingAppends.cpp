@@ -25,7 +25,8 @@ void ShowAll() {
 void PendingAppends::Add(TextEditor* editor) {
   auto& editors = Waiting();
   if (std::find(editors.begin(), editors.end(), editor) != editors.end()) return;
-  if (editors.empty()) QMetaObject::invokeMethod(QCoreApplication::instance(), ShowAll, Qt::QueuedConnection);
+  if (editors.empty())
+    QMetaObject::invokeMethod(QCoreApplication::instance(), ShowAll, Qt::QueuedConnection);
   editors.push_back(editor);
 }
 
