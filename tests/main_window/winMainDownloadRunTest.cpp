@@ -377,6 +377,15 @@ TEST_F(DownloadRun, TheLogsScrollBarTellsTheTruthDuringAndAfterARun) {
   EXPECT_EQ(ScrollBarMisleads(shown), "");
   EXPECT_EQ(shown.value, shown.maximum);
   EXPECT_TRUE(shown.endInView);
+
+  // Widened, the log wraps fewer lines and still follows its end.
+  const int wrappedMaximum = shown.maximum;
+  NativeWidget(*w)->resize(NativeWidget(*w)->width() + 250, NativeWidget(*w)->height());
+  QCoreApplication::processEvents();
+  shown = ReadShownLines(*w->EditField7);
+  EXPECT_LT(shown.maximum, wrappedMaximum);
+  EXPECT_EQ(ScrollBarMisleads(shown), "");
+  EXPECT_TRUE(shown.endInView);
 }
 
 TEST_F(DownloadRun, CancelAbandonsTheRequestAndLateRepliesContinueNothing) {
