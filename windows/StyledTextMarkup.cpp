@@ -16,6 +16,16 @@ int32_t SizeValue(const std::string& text) {
   if (std::isnan(value)) return 0;
   return static_cast<int32_t>(std::clamp(value, double(INT32_MIN), double(INT32_MAX)));
 }
+
+// Selects the markup from byte position p to byte position q of s, the
+// field's text (1-based, both included), in the field's own positions, and
+// returns the field position where it starts.
+int SelectMarkup(EditField& field, const std::string& s, int p, int q) {
+  int start = EditField::Length(s.substr(0, p - 1));
+  field.SetSelStart(start);
+  field.SetSelLength(EditField::Length(s.substr(p - 1, q - p + 1)));
+  return start;
+}
 }  // namespace
 
 void ApplyMarkupTags(EditField& field) {
@@ -29,11 +39,10 @@ void ApplyMarkupTags(EditField& field) {
     std::string inner = Mid(s, p + 1, q - p - 1);
     std::string name = NthField(inner, " ", 1);
 
-    field.SetSelStart(p - 1);
-    field.SetSelLength(q - p + 1);
+    int start = SelectMarkup(field, s, p, q);
     field.SetSelText("");
-    field.SetSelStart(p - 1);
-    field.SetSelLength(Len(s));  // reaches past the end of the shorter text
+    field.SetSelStart(start);
+    field.SetSelLength(EditField::Length(s));  // reaches past the end of the shorter text
 
     if (name == "b") {
       field.SetSelBold(true);
@@ -62,8 +71,7 @@ void ReplaceMarkupEntities(EditField& field) {
     if (q == 0) return;
     std::string name = NthField(Mid(s, p + 1, q - p - 1), " ", 1);
 
-    field.SetSelStart(p - 1);
-    field.SetSelLength(q - p + 1);
+    SelectMarkup(field, s, p, q);
     if (name == "lt")
       field.SetSelText("<");
     else if (name == "gt")

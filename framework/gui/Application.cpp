@@ -23,6 +23,8 @@ bool Application::HandleMenuItem(const std::string& itemName) {
   return found != mMenuHandlers.end() && found->second();
 }
 
+std::string ApplicationName() { return BuildSettings::ApplicationName; }
+
 void RuntimeInit(int& argc, char** argv) {
   if (!QApplication::instance()) gToolkit = std::make_unique<QApplication>(argc, argv);
   gReportsAtStart = UnhandledExceptionReports();

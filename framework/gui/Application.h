@@ -44,6 +44,10 @@ class Application {
   std::map<std::string, std::function<bool()>> mMenuHandlers;
 };
 
+// The application's name, as the build sets it: the title the system shows
+// for an alert and for a window without a title of its own.
+std::string ApplicationName();
+
 // Starts the toolkit; the first thing the process does.
 void RuntimeInit(int& argc, char** argv);
 // Prepares the framework's own classes: the toolkit's application-wide

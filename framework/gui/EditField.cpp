@@ -55,6 +55,8 @@ bool EditField::ReadOnly() const {
   return editor ? editor->ReadOnly() : false;
 }
 
+int EditField::Length(const std::string& text) { return static_cast<int>(ToQString(text).size()); }
+
 int EditField::SelStart() const {
   auto editor = Editor();
   return editor ? editor->SelStart() : 0;

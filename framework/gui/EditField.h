@@ -19,14 +19,20 @@ class EditField : public RectControl {
   // Adds text at the end; costs what the added text costs.
   void AppendText(const std::string& text);
 
+  // The number of positions text takes in a field: one for each character
+  // it shows, two for a character beyond U+FFFF (an emoji), one for each
+  // byte that is not part of valid UTF-8. Byte positions in a field's Text
+  // become field positions through it.
+  static int Length(const std::string& text);
+
   bool Multiline() const;
   // True: the text is shown masked (single-line fields only).
   bool Password() const;
   bool ReadOnly() const;
 
-  // The selection, in characters from the start of the text. Setting
-  // SelStart places the insertion point there; SelLength then selects that
-  // many characters from it.
+  // The selection, in positions from the start of the text (see Length).
+  // Setting SelStart places the insertion point there; SelLength then
+  // selects that many positions from it.
   int SelStart() const;
   void SetSelStart(int start);
   int SelLength() const;

@@ -145,6 +145,7 @@ void Listbox::EditCell(int row, int column) {
     return;
   table->Delegate().CommitAndClose();
   QModelIndex index = table->model()->index(row, column);
+  table->doItemsLayout();  // the scroll range takes in rows added just now
   table->scrollTo(index);
   table->edit(index);
 }

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "framework/gui/qt/PendingAppends.h"
+#include "framework/gui/Application.h"
 #include "framework/gui/qt/QtText.h"
 
 namespace {
@@ -11,9 +11,8 @@ std::function<void(const std::string&)> gResponder;
 }
 
 void MsgBox(const std::string& text) {
-  PendingAppends::ShowAll();
   if (gResponder) return gResponder(text);
-  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), ToQString(text),
+  QMessageBox box(QMessageBox::NoIcon, ToQString(ApplicationName()), ToQString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }

@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-#include "framework/gui/qt/PendingAppends.h"
 #include "framework/gui/qt/QtText.h"
 
 namespace {
@@ -23,7 +22,6 @@ std::string PushButton::Caption() const {
 }
 
 void PushButton::SetCaption(const std::string& caption) {
-  PendingAppends::ShowAll();
   if (Widget()) Button(Widget())->setText(ToQString(caption));
 }
 

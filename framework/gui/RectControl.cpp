@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "framework/gui/qt/PendingAppends.h"
 
 // Turns the widget's focus events into GotFocus and LostFocus. Focus that
 // only moves into a popup (an open menu) and back is no change for the
@@ -99,7 +98,6 @@ std::shared_ptr<RectControl> RectControl::Parent() const { return d->parent.lock
 
 bool RectControl::Enabled() const { return d->enabled; }
 void RectControl::SetEnabled(bool enabled) {
-  PendingAppends::ShowAll();
   d->enabled = enabled;
   if (d->widget) d->widget->setEnabled(enabled);
 }

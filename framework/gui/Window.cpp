@@ -126,7 +126,7 @@ void Window::Constructor(const std::string& fullName) {
 
 void Window::ApplyLayout(const WindowLayout& layout) {
   d->layout = layout;
-  d->widget->setWindowTitle(ToQString(layout.Title));
+  d->widget->setWindowTitle(ToQString(layout.Title.empty() ? ApplicationName() : layout.Title));
   d->widget->SetContentSize({layout.Width, layout.Height});
   Qt::WindowFlags flags = layout.Frame == 0 ? Qt::Window : Qt::Dialog;
   flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;

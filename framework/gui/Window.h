@@ -28,6 +28,8 @@ class Window : public std::enable_shared_from_this<Window> {
   // Builds, registers and opens the window under its full class name.
   void Constructor(const std::string& fullName);
 
+  // The title the window shows: its layout's, or the application's name
+  // when the layout gives none.
   std::string Title() const;
   // The content area, in screen pixels (the menu bar not counted).
   int Left() const;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
 
 #include "framework/gui/FileType.h"
 #include "framework/gui/MsgBox.h"
@@ -110,6 +113,19 @@ TEST_F(ControlsTest, CaptionsStatesAndAControlOutlivingItsWindow) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(field->Text(), "");  // its widget has gone with the window
   field->SetText("x");
+}
+
+TEST_F(ControlsTest, AnAlertIsTitledWithTheApplicationsName) {
+  SetMsgBoxResponderForTesting(nullptr);
+  QString title;
+  QTimer::singleShot(0, [&title] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    box->close();
+  });
+  MsgBox("No source selected");
+  EXPECT_EQ(title, "Pelmora");
 }
 
 TEST_F(ControlsTest, MsgBoxGoesToTheResponderAndFileTypesRegister) {

@@ -2,8 +2,12 @@
 // what is requested, what is logged, which files stay, and how the run ends.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <memory>
 
@@ -16,6 +20,7 @@
 #include "main_window/winMain.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ScriptedServer.h"
+#include "tests/support/ShownLines.h"
 #include "tests/support/TestCertificates.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProxy.h"
@@ -26,6 +31,19 @@ namespace fs = std::filesystem;
 using Access = winMainTestAccess;
 
 const std::string kOK = "HTTP/1.0 200 OK\r\n\r\n";
+
+// Calls back whenever a widget it watches is drawn.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(std::function<void()> onPaint) : mOnPaint(std::move(onPaint)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) mOnPaint();
+    return false;
+  }
+
+ private:
+  std::function<void()> mOnPaint;
+};
 
 class DownloadRun : public GuiTest {
  protected:
@@ -260,16 +278,23 @@ TEST_F(DownloadRun, SourceListEmptiedDuringARun) {
   w->PushButton1->Push();
   ASSERT_TRUE(server.WaitForRequests(1));
   w->sources.clear();
-  std::string shownDuringAlert;
-  SetMsgBoxResponderForTesting([&](const std::string& text) {
-    alerts.push_back(text);
-    shownDuringAlert = ShownLog(*w);
+  // The real alert: while it is up, the log behind it shows the line.
+  SetMsgBoxResponderForTesting(nullptr);
+  std::string shownDuringAlert, alertText;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shownDuringAlert = ShownLog(*w);
+      alertText = box->text().toStdString();
+      box->close();
+    }
   });
+  watch.start(5);
   server.ReleaseHeld(kOK + "data");
   ASSERT_TRUE(WaitFor([&] { return !Access::InProgress(*w); }));
   EXPECT_EQ(w->EditField7->Text(), "f1.puz ... OK\n");
   EXPECT_EQ(shownDuringAlert, "f1.puz ... OK\n") << "the alert shows after the log line";
-  EXPECT_EQ(alerts, std::vector<std::string>{"No source selected"});
+  EXPECT_EQ(alertText, "No source selected");
   EXPECT_TRUE(Idle(*w));
 }
 
@@ -278,13 +303,20 @@ TEST_F(DownloadRun, TheRunEndsOnScreenWithItsLastLineShown) {
   auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
   SetDates(*w, "3/1/2008", "3/1/2008");
   ASSERT_TRUE(Run(*w));
+  QCoreApplication::processEvents();
   EXPECT_EQ(ShownLog(*w), "f1.puz ... OK\n");
-  // A line logged just before the controls change is on screen with them.
+  // A line logged just before the controls change is drawn with them: no
+  // control is drawn before the log takes the line in.
+  std::vector<std::string> shownAtPaint;
+  PaintWatch paints([&] { shownAtPaint.push_back(ShownLog(*w)); });
+  NativeWidget(*w->PushButton1)->installEventFilter(&paints);
+  NativeWidget(*w->EditField1)->installEventFilter(&paints);
   Access::DisableGUI(*w);
   Access::LogEvent(*w, "f2.puz ... ");
   Access::LogEvent(*w, "OK" + EndOfLine);
   Access::EnableGUI(*w);
-  EXPECT_EQ(ShownLog(*w), "f1.puz ... OK\nf2.puz ... OK\n");
+  ASSERT_TRUE(WaitFor([&] { return shownAtPaint.size() >= 2; }));
+  for (const std::string& shown : shownAtPaint) EXPECT_EQ(shown, "f1.puz ... OK\nf2.puz ... OK\n");
 
   // A line still waiting when the window goes goes with it, even when the
   // field is still held (as the focused field is).
@@ -295,6 +327,65 @@ TEST_F(DownloadRun, TheRunEndsOnScreenWithItsLastLineShown) {
   ASSERT_TRUE(WaitFor([&] { return NativeWidget(*log) == nullptr; }));
   MsgBox("after the window");
   EXPECT_EQ(alerts, std::vector<std::string>{"after the window"});
+}
+
+// Watched during and after a run whose log lines wrap, the log's scroll bar
+// tells where the view is, and the view follows the end of the log.
+TEST_F(DownloadRun, TheLogsScrollBarTellsTheTruthDuringAndAfterARun) {
+  server.Respond(kOK);
+  const std::string name = "a-file-name-long-enough-to-wrap-in-the-status-box-";
+  auto w = Open({"Daily\thttp://127.0.0.1:{port}/" + name + "<DD>.puz"});
+  SetDates(*w, "3/1/2008", "3/21/2008");
+  w->PushButton1->Push();
+  int checks = 0;
+  while (Access::InProgress(*w) && checks < 100000) {
+    QCoreApplication::processEvents();
+    ShownLines shown = ReadShownLines(*w->EditField7);
+    ASSERT_EQ(ScrollBarMisleads(shown), "") << "during the run, log:\n" << shown.text;
+    ASSERT_EQ(shown.value, shown.maximum) << "the view follows the end";
+    ++checks;
+  }
+  ASSERT_FALSE(Access::InProgress(*w));
+  QCoreApplication::processEvents();
+  ShownLines shown = ReadShownLines(*w->EditField7);
+  EXPECT_EQ(shown.text, w->EditField7->Text());
+  EXPECT_EQ(Split(shown.text, "\n").size(), 22u);
+  EXPECT_GT(shown.maximum, 21) << "the lines wrap";
+  EXPECT_EQ(ScrollBarMisleads(shown), "");
+  EXPECT_EQ(shown.value, shown.maximum);
+
+  // Scrolled to the top, the thumb is at the top and stays there while
+  // lines are added, a burst of them in one go among them.
+  auto bar = static_cast<QPlainTextEdit*>(NativeWidget(*w->EditField7))->verticalScrollBar();
+  bar->triggerAction(QAbstractSlider::SliderToMinimum);
+  shown = ReadShownLines(*w->EditField7);
+  EXPECT_EQ(shown.value, 0);
+  EXPECT_EQ(ScrollBarMisleads(shown), "");
+  for (int i = 0; i < 200; ++i) Access::LogEvent(*w, name + Str(i) + ".puz ... OK" + EndOfLine);
+  QCoreApplication::processEvents();
+  shown = ReadShownLines(*w->EditField7);
+  EXPECT_TRUE(shown.text == w->EditField7->Text()) << "one turn of the event loop shows the lines";
+  EXPECT_EQ(shown.value, 0);
+  EXPECT_EQ(ScrollBarMisleads(shown), "");
+
+  // Back at the bottom, the view follows the end again.
+  bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  for (int i = 0; i < 200; ++i) Access::LogEvent(*w, name + Str(i) + ".puz ... OK" + EndOfLine);
+  QCoreApplication::processEvents();
+  shown = ReadShownLines(*w->EditField7);
+  EXPECT_TRUE(shown.text == w->EditField7->Text());
+  EXPECT_EQ(ScrollBarMisleads(shown), "");
+  EXPECT_EQ(shown.value, shown.maximum);
+  EXPECT_TRUE(shown.endInView);
+
+  // Widened, the log wraps fewer lines and still follows its end.
+  const int wrappedMaximum = shown.maximum;
+  NativeWidget(*w)->resize(NativeWidget(*w)->width() + 250, NativeWidget(*w)->height());
+  QCoreApplication::processEvents();
+  shown = ReadShownLines(*w->EditField7);
+  EXPECT_LT(shown.maximum, wrappedMaximum);
+  EXPECT_EQ(ScrollBarMisleads(shown), "");
+  EXPECT_TRUE(shown.endInView);
 }
 
 TEST_F(DownloadRun, CancelAbandonsTheRequestAndLateRepliesContinueNothing) {

@@ -47,6 +47,7 @@ class AboutWindowTest : public GuiTest {
 TEST_F(AboutWindowTest, TheTallLayoutShowsTheRenderedCredits) {
   auto w = AboutWindow();
   w->Show(true);
+  EXPECT_EQ(NativeWidget(*w)->windowTitle(), "Pelmora");
   EXPECT_EQ(w->StatAppName->Text(), "Pelmora");
   EXPECT_EQ(w->StatAppVersion->Text(), "Version " + AboutWindowTestAccess::VersionString(*w));
   EXPECT_EQ(Split(w->StatAppCopyright->Text(), "\n").size(), 2u);

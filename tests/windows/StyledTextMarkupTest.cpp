@@ -28,19 +28,27 @@ class StyledWindow : public Window {
   }
 };
 
-// One character's styles: "." plain, "b" bold, "i" italic, "B" bold italic,
-// followed by its size.
-std::string StyleOf(EditField& field, int offset) {
+// The styles of length field positions from offset: "." plain, "b" bold,
+// "i" italic, "B" bold italic, followed by the size.
+std::string StyleOf(EditField& field, int offset, int length = 1) {
   field.SetSelStart(offset);
-  field.SetSelLength(1);
+  field.SetSelLength(length);
   const char* mark = field.SelBold() ? (field.SelItalic() ? "B" : "b") : (field.SelItalic() ? "i" : ".");
   return mark + std::to_string(field.SelTextSize());
 }
 
 std::vector<std::string> Styles(EditField& field) {
   std::vector<std::string> styles;
-  for (int i = 0; i < static_cast<int>(field.Text().size()); ++i) styles.push_back(StyleOf(field, i));
+  for (int i = 0; i < EditField::Length(field.Text()); ++i) styles.push_back(StyleOf(field, i));
   return styles;
+}
+
+// The styles of the first occurrence of shown in the field's text.
+std::string StyleOf(EditField& field, const std::string& shown) {
+  std::string text = field.Text();
+  size_t at = text.find(shown);
+  if (at == std::string::npos) return "missing";
+  return StyleOf(field, EditField::Length(text.substr(0, at)), EditField::Length(shown));
 }
 }  // namespace
 
@@ -95,6 +103,41 @@ TEST_F(StyledTextMarkupTest, TagsStyleFromTheirPlaceToTheNextTagOfTheSameKind) {
     EXPECT_EQ(field.Text(), c.text);
     EXPECT_EQ(Styles(field), c.styles);
   }
+}
+
+// Tags are found in the text's bytes but deleted and styled in the field's
+// positions: a multi-byte character before a tag must not shift either (the
+// pass would never end, or eat the wrong characters).
+TEST_F(StyledTextMarkupTest, TextBeyondAsciiRendersInPlace) {
+  struct Case {
+    const char* what;
+    std::string markup;
+    std::string text;
+    std::vector<std::pair<std::string, std::string>> styles;  // shown text, its styles
+  };
+  const std::vector<Case> cases = {
+      {"two accented letters before an empty tag", "\xc3\xa9\xc3\xa9<>", "\xc3\xa9\xc3\xa9",
+       {{"\xc3\xa9\xc3\xa9", ".12"}}},
+      {"a copyright sign before a name in bold", "\xc2\xa9 2024 <b>Velmarck</b>",
+       "\xc2\xa9 2024 Velmarck", {{"\xc2\xa9 2024 ", ".12"}, {"Velmarck", "b12"}}},
+      {"a byte order mark first", "\xef\xbb\xbf<i>x</i>y", "\xef\xbb\xbfxy",
+       {{"x", "i12"}, {"y", ".12"}}},
+      {"an emoji: two positions", "\xf0\x9f\x98\x80<b>a</b>\xf0\x9f\x98\x80" "b",
+       "\xf0\x9f\x98\x80" "a\xf0\x9f\x98\x80" "b", {{"a", "b12"}, {"\xf0\x9f\x98\x80" "b", ".12"}}},
+      {"non-ASCII inside tags and between them",
+       "\xc3\xa9<b \xc3\xa9>\xc3\xa8<font size=\"\xc3\xa9" "9\">\xc3\xa0</font></b>z",
+       "\xc3\xa9\xc3\xa8\xc3\xa0z",
+       {{"\xc3\xa9", ".12"}, {"\xc3\xa8", "b12"}, {"\xc3\xa0", "b0"}, {"z", ".12"}}},
+      {"a byte that is not UTF-8", "\xff<b>x", "\xffx", {{"\xff", ".12"}, {"x", "b12"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditField& field = Render(c.markup);
+    EXPECT_EQ(field.Text(), c.text);
+    for (const auto& [shown, style] : c.styles) EXPECT_EQ(StyleOf(field, shown), style) << shown;
+  }
+  EditField& field = Render("\xc2\xa9 &lt;\xf0\x9f\x98\x80&gt;", true);
+  EXPECT_EQ(field.Text(), "\xc2\xa9 <\xf0\x9f\x98\x80>");
 }
 
 TEST_F(StyledTextMarkupTest, RenderingEndsAtTheTopWithNothingSelected) {

@@ -222,6 +222,29 @@ TEST_F(winSourcesTest, AddOpensTheNameEditorAndTabWalksTheRowOnly) {
   EXPECT_EQ(main->sources.back(), "D\thttp://d/\thttp://ref/");
 }
 
+TEST_F(winSourcesTest, AddBringsTheNewRowIntoViewWhereItsEditorOpens) {
+  Lines eight;
+  for (char name = 'A'; name < 'I'; ++name) eight.push_back(std::string(1, name) + "\thttp://x/\t");
+  auto w = Open(eight);
+  ASSERT_NE(w, nullptr);
+  Listbox& list = *w->Listbox1;
+  QTableWidget& table = driver::Table(list);
+  ASSERT_FALSE(table.viewport()->rect().contains(table.visualRect(table.model()->index(7, 0))))
+      << "the list must hold more rows than it shows";
+  for (int added = 1; added <= 3; ++added) {
+    Press(*w->PushButton3);
+    int row = 7 + added;
+    ASSERT_EQ(driver::EditedCell(list), (std::pair{row, 0}));
+    QRect viewport = table.viewport()->rect();
+    EXPECT_TRUE(viewport.contains(table.visualRect(table.model()->index(row, 0)))) << row;
+    QLineEdit* editor = driver::Editor(list);
+    EXPECT_TRUE(viewport.contains(editor->geometry())) << row;
+    EXPECT_TRUE(editor->isVisible());
+    Type(list, "new");
+    EXPECT_EQ(editor->text(), "new");
+  }
+}
+
 TEST_F(winSourcesTest, TypedTextStillInTheEditorCountsOnOk) {
   auto w = Open({});
   ASSERT_NE(w, nullptr);

@@ -1,13 +1,13 @@
-// Fields whose appended text waits to be shown (a batched log). Whatever
-// else the program shows (a caption, an enabled state, an alert) shows that
-// text first, so a window never shows a later state beside an older log.
+// Fields whose appended text waits to be shown (a batched log). The waiting
+// text goes into its fields when the event loop next takes its turn, before
+// anything is drawn, so every window shows its fields and its other controls
+// in one state.
 #pragma once
 
 class TextEditor;
 
 namespace PendingAppends {
+// Keeps editor's waiting text for the event loop's next turn.
 void Add(TextEditor* editor);
 void Remove(const TextEditor* editor);
-// Shows the waiting text of every field now.
-void ShowAll();
 }  // namespace PendingAppends

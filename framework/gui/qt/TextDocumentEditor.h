@@ -2,29 +2,27 @@
 // QTextEdit) over a text document, with its scroll bars, selection and text.
 #pragma once
 
+#include <QPlainTextDocumentLayout>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTimer>
 #include <algorithm>
 
 #include "framework/gui/qt/PendingAppends.h"
 #include "framework/gui/qt/TextEditor.h"
 
-// With batchAppends, a burst of appends (such as a fast download run's log)
-// goes into the document together once per interval, so it is laid out and
-// drawn once instead of once per append; whatever reads or changes the text
-// first takes in what waits, and so does any other visible change
-// (PendingAppends).
+// With batchAppends, the appends of a burst (such as a fast download run's
+// log) wait and go into the document together when the event loop next
+// takes its turn, before anything is drawn (PendingAppends), so they are
+// laid out and drawn once; whatever reads or changes the text first takes in
+// what waits.
 template <class Edit, bool batchAppends = false>
 class TextDocumentEditor : public TextEditor {
  public:
   TextDocumentEditor(QWidget* parent, bool verticalScrollBar, bool horizontalScrollBar)
-      : mEdit(new Edit(parent)), mAppendTimer(new QTimer(mEdit)) {
-    mAppendTimer->setSingleShot(true);
-    mAppendTimer->setInterval(kAppendIntervalMs);
-    QObject::connect(mAppendTimer, &QTimer::timeout, [this] { Flush(); });
+      : mEdit(new Edit(parent)), mWidget(mEdit) {
     mEdit->setTabChangesFocus(true);
     mEdit->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn
                                                         : Qt::ScrollBarAlwaysOff);
@@ -33,10 +31,7 @@ class TextDocumentEditor : public TextEditor {
     mEdit->setLineWrapMode(horizontalScrollBar ? Edit::NoWrap : Edit::WidgetWidth);
   }
 
-  ~TextDocumentEditor() override {
-    PendingAppends::Remove(this);
-    delete mAppendTimer.data();
-  }
+  ~TextDocumentEditor() override { PendingAppends::Remove(this); }
 
   QWidget* Widget() const override { return mEdit; }
   QString Text() const override {
@@ -45,13 +40,12 @@ class TextDocumentEditor : public TextEditor {
   }
 
   void Append(const QString& text) override {
+    if (text.isEmpty()) return;
     mPending += text;
-    if (!batchAppends) {
-      Flush();
-    } else if (!mAppendTimer->isActive()) {
-      mAppendTimer->start();
+    if (batchAppends)
       PendingAppends::Add(this);
-    }
+    else
+      Flush();
   }
 
   void ShowPending() override { Flush(); }
@@ -99,30 +93,39 @@ class TextDocumentEditor : public TextEditor {
   void Flush() const {
     if (mPending.isEmpty()) return;
     PendingAppends::Remove(this);
-    if (!mAppendTimer) {  // the widget, and the timer with it, has gone
+    if (!mWidget) {  // the widget has gone
       mPending.clear();
       return;
     }
-    mAppendTimer->stop();
     QScrollBar* bar = mEdit->verticalScrollBar();
     bool following = bar->value() == bar->maximum();
     QTextCursor end(mEdit->document());
     end.movePosition(QTextCursor::End);
+    QTextBlock firstChanged = end.block();
     end.insertText(mPending);
     mPending.clear();
+    LayOutFrom(firstChanged);
     if (following) bar->setValue(bar->maximum());
   }
   // Text set anew replaces what waits to be appended.
   void DropPending() {
     mPending.clear();
-    mAppendTimer->stop();
     PendingAppends::Remove(this);
   }
 
   Edit* mEdit;
 
  private:
-  static constexpr int kAppendIntervalMs = 40;
+  // A plain-text document lays out the lines of an append only when they
+  // are drawn and counts each as one line until then; a wrapped line is
+  // taller, so the scroll bar would misjudge the text's height. The changed
+  // lines are laid out now: the scroll bar counts the lines that show.
+  void LayOutFrom(QTextBlock block) const {
+    auto layout = qobject_cast<QPlainTextDocumentLayout*>(mEdit->document()->documentLayout());
+    if (!layout) return;
+    for (; block.isValid(); block = block.next()) layout->ensureBlockLayout(block);
+  }
+
   mutable QString mPending;
-  QPointer<QTimer> mAppendTimer;  // a child of the widget: gone with it
+  QPointer<Edit> mWidget;  // empty once the widget has gone
 };
