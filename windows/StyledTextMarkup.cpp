@@ -1,22 +1,10 @@
 #include "windows/StyledTextMarkup.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "framework/core/Text.h"
 #include "framework/gui/EditField.h"
-
-namespace {
-// The numeric value of a size text as a whole number of points; a text that
-// reads as no number at all gives 0.
-int32_t SizeValue(const std::string& text) {
-  double value = Val(text);
-  if (std::isnan(value)) return 0;
-  return static_cast<int32_t>(std::clamp(value, double(INT32_MIN), double(INT32_MAX)));
-}
-}  // namespace
 
 void ApplyMarkupTags(EditField& field) {
   int32_t savedSize = 0;
@@ -44,7 +32,7 @@ void ApplyMarkupTags(EditField& field) {
     } else if (name == "/i") {
       field.SetSelItalic(false);
     } else if (name == "font") {
-      int32_t size = SizeValue(NthField(inner, "\"", 2));
+      int32_t size = Int32Val(NthField(inner, "\"", 2));
       savedSize = field.SelTextSize();
       field.SetSelTextSize(size);
     } else if (name == "/font") {
