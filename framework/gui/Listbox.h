@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framework/core/HandledEvent.h"
+#include "framework/core/Event.h"
 #include "framework/gui/Graphics.h"
 #include "framework/gui/RectControl.h"
 
