@@ -26,7 +26,9 @@ class CanvasWidget : public QWidget {
 };
 }  // namespace
 
-QWidget* Canvas::CreateWidget(QWidget* parent, const ControlSettings&) {
+Canvas::Canvas(Settings settings) : RectControl(settings) {}
+
+QWidget* Canvas::CreateWidget(QWidget* parent) {
   auto widget = new CanvasWidget(parent);
   widget->setFocusPolicy(Qt::NoFocus);
   widget->setAutoFillBackground(true);  // erases its background before each paint

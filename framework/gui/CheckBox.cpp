@@ -7,8 +7,10 @@ namespace {
 QCheckBox* Box(QWidget* widget) { return static_cast<QCheckBox*>(widget); }
 }  // namespace
 
-QWidget* CheckBox::CreateWidget(QWidget* parent, const ControlSettings& settings) {
-  auto box = new CheckBoxWidget(ToQString(settings.Text), parent);
+CheckBox::CheckBox(Settings settings) : RectControl(settings), mSettings(std::move(settings)) {}
+
+QWidget* CheckBox::CreateWidget(QWidget* parent) {
+  auto box = new CheckBoxWidget(ToQString(mSettings.Text), parent);
   QObject::connect(box, &QCheckBox::clicked, [this] { Action.Raise(); });
   return box;
 }

@@ -8,6 +8,9 @@
 
 class CheckBox : public RectControl {
  public:
+  using Settings = ControlSettings<SettingsTaken{.Text = true}>;
+  explicit CheckBox(Settings settings = {});
+
   std::string Caption() const;
   void SetCaption(const std::string& caption);
   bool Value() const;
@@ -16,5 +19,8 @@ class CheckBox : public RectControl {
   Event<> Action;
 
  protected:
-  QWidget* CreateWidget(QWidget* parent, const ControlSettings& settings) override;
+  QWidget* CreateWidget(QWidget* parent) override;
+
+ private:
+  const Settings mSettings;
 };

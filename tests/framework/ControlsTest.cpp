@@ -1,13 +1,38 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
 
+#include "framework/gui/Canvas.h"
+#include "framework/gui/CheckBox.h"
 #include "framework/gui/FileType.h"
+#include "framework/gui/Listbox.h"
 #include "framework/gui/MsgBox.h"
+#include "framework/gui/qt/Native.h"
 #include "tests/framework/TestWindow.h"
 #include "tests/support/GuiTest.h"
 
 using ControlsTest = GuiTest;
+
+namespace {
+// Settings that a control's layout row may give: only its own.
+template <class S>
+concept GivesColumnCount = requires { S{.ColumnCount = 2}; };
+template <class S>
+concept GivesDefault = requires { S{.Default = true}; };
+template <class S>
+concept GivesText = requires { S{.Text = "x"}; };
+template <class S>
+concept GivesPassword = requires { S{.Password = true}; };
+static_assert(GivesColumnCount<Listbox::Settings> && !GivesColumnCount<PushButton::Settings>);
+static_assert(GivesDefault<PushButton::Settings> && !GivesDefault<CheckBox::Settings>);
+static_assert(GivesText<GroupBox::Settings> && !GivesText<Canvas::Settings> &&
+              !GivesText<PopupMenu::Settings>);
+static_assert(GivesPassword<EditField::Settings> && !GivesPassword<StaticText::Settings>);
+}  // namespace
 
 TEST_F(ControlsTest, EditFieldsHoldAndAppendText) {
   auto w = OpenTestWindow();
