@@ -28,6 +28,14 @@ class CanvasWidget : public QWidget {
 
 Canvas::Canvas(Settings settings) : RectControl(settings) {}
 
+// The widget may outlive the control by a moment; it then calls nothing here.
+Canvas::~Canvas() {
+  if (auto widget = static_cast<CanvasWidget*>(Widget())) {
+    widget->onPaint = nullptr;
+    widget->onMouseDown = nullptr;
+  }
+}
+
 QWidget* Canvas::CreateWidget(QWidget* parent) {
   auto widget = new CanvasWidget(parent);
   widget->setFocusPolicy(Qt::NoFocus);

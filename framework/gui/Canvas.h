@@ -9,6 +9,7 @@ class Canvas : public RectControl {
  public:
   using Settings = ControlSettings<SettingsTaken{}>;
   explicit Canvas(Settings settings = {});
+  ~Canvas() override;
 
   Event<Graphics&> Paint;
   // A press of the mouse button, at x, y within the canvas.

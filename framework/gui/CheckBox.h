@@ -10,6 +10,7 @@ class CheckBox : public RectControl {
  public:
   using Settings = ControlSettings<SettingsTaken{.Text = true}>;
   explicit CheckBox(Settings settings = {});
+  ~CheckBox() override;
 
   std::string Caption() const;
   void SetCaption(const std::string& caption);

@@ -11,6 +11,12 @@ QPushButton* Button(QWidget* widget) { return static_cast<QPushButton*>(widget);
 
 PushButton::PushButton(Settings settings) : RectControl(settings), mSettings(std::move(settings)) {}
 
+// The widget may outlive the control by a moment; its clicks then call
+// nothing here.
+PushButton::~PushButton() {
+  if (Widget()) QObject::disconnect(Button(Widget()), &QPushButton::clicked, nullptr, nullptr);
+}
+
 QWidget* PushButton::CreateWidget(QWidget* parent) {
   auto button = new QPushButton(ToQString(mSettings.Text), parent);
   button->setAutoDefault(false);

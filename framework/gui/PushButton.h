@@ -10,6 +10,7 @@ class PushButton : public RectControl {
  public:
   using Settings = ControlSettings<SettingsTaken{.Text = true, .ButtonRoles = true}>;
   explicit PushButton(Settings settings = {});
+  ~PushButton() override;
 
   std::string Caption() const;
   void SetCaption(const std::string& caption);
