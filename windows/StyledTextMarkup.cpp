@@ -1,7 +1,5 @@
 #include "windows/StyledTextMarkup.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -9,14 +7,6 @@
 #include "framework/gui/EditField.h"
 
 namespace {
-// The numeric value of a size text as a whole number of points; a text that
-// reads as no number at all gives 0.
-int32_t SizeValue(const std::string& text) {
-  double value = Val(text);
-  if (std::isnan(value)) return 0;
-  return static_cast<int32_t>(std::clamp(value, double(INT32_MIN), double(INT32_MAX)));
-}
-
 // Selects the markup from byte position p to byte position q of s, the
 // field's text (1-based, both included), in the field's own positions, and
 // returns the field position where it starts.
@@ -53,7 +43,7 @@ void ApplyMarkupTags(EditField& field) {
     } else if (name == "/i") {
       field.SetSelItalic(false);
     } else if (name == "font") {
-      int32_t size = SizeValue(NthField(inner, "\"", 2));
+      int32_t size = Int32Val(NthField(inner, "\"", 2));
       savedSize = field.SelTextSize();
       field.SetSelTextSize(size);
     } else if (name == "/font") {

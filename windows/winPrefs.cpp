@@ -1,9 +1,5 @@
 #include "windows/winPrefs.h"
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
-
 #include "framework/core/Text.h"
 #include "main_window/winMain.h"
 #include "windows/AdjustGUI.h"
@@ -11,24 +7,6 @@
 std::shared_ptr<class winPrefs> winPrefs() {
   return ImplicitWindow<class winPrefs>("winPrefs.winPrefs");
 }
-
-namespace {
-// The port typed by the user, as a number. Val reads the number at the
-// start of the text after blanks and ignores what follows ("8080 " and
-// "8080x" give 8080); text that does not start with a number, the empty
-// text included, gives 0. A sign is read ("-1" gives -1, "+80" 80) and a
-// fraction is cut off towards zero ("80.9" gives 80). Values beyond the
-// 32-bit range stop at its ends; a value that is not a number gives 0.
-int32_t PortNumber(const std::string& text) {
-  double value = Val(text);
-  if (std::isnan(value)) return 0;
-  constexpr double lowest = std::numeric_limits<int32_t>::min();
-  constexpr double highest = std::numeric_limits<int32_t>::max();
-  if (value <= lowest) return std::numeric_limits<int32_t>::min();
-  if (value >= highest) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(std::trunc(value));
-}
-}  // namespace
 
 void winPrefs::Layout() {
   ApplyLayout({
@@ -106,7 +84,8 @@ void winPrefs::cmdSave_Action() {
   auto main = winMain();
   main->Proxy = checkProxy->Value();
   main->Proxy_IP = txtProxy->Text();
-  main->Proxy_Port = PortNumber(txtPort->Text());
+  // Any text becomes a port number ("8080x" 8080, "proxy" 0), unchecked.
+  main->Proxy_Port = Int32Val(txtPort->Text());
   main->ProxyAuth = checkAuth->Value();
   main->ProxyUsername = txtUsername->Text();
   main->ProxyPassword = txtPassword->Text();

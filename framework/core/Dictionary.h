@@ -1,14 +1,12 @@
 // Variant keys mapped to Variant values, listed in the order in which the
-// keys were first added. Lookup, assignment and removal by key take constant
-// time on average; reaching an entry by its position takes logarithmic time.
+// keys were first added. Lookup and assignment by key take constant time on
+// average, and so does reaching an entry by its position.
 #pragma once
 
-#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "framework/core/RankIndex.h"
 #include "framework/core/Variant.h"
 
 class Dictionary {
@@ -19,7 +17,6 @@ class Dictionary {
   // Stores value under key. A new key goes to the end of the listing; a key
   // already present keeps its place and takes the new value.
   void SetValue(const Variant& key, const Variant& value);
-  void Remove(const Variant& key);
   void Clear();
   int Count() const;
   // The key and the value of the entry at index (0-based, listing order);
@@ -30,9 +27,7 @@ class Dictionary {
  private:
   using Entry = std::pair<Variant, Variant>;
   const Entry* EntryAt(int index) const;
-  void Compact();
 
-  std::vector<std::optional<Entry>> mSlots;  // removed entries leave empty slots
-  std::unordered_map<Variant, size_t> mSlotOfKey;
-  RankIndex mRanks;
+  std::vector<Entry> mEntries;  // in listing order
+  std::unordered_map<Variant, size_t> mIndexOfKey;
 };

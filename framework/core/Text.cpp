@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 const std::string EndOfLine = "\n";
 
@@ -29,6 +30,13 @@ double Val(const std::string& text) {
     return 0.0;  // no number, or "inf" / "nan", which are no numbers here
   }
   return negative ? -value : value;
+}
+
+int32_t Int32Val(const std::string& text) {
+  const double value = Val(text);
+  if (value <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  if (value >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(value);
 }
 
 int InStr(int start, const std::string& source, const std::string& find) {

@@ -14,6 +14,9 @@ std::string Str(int64_t value);
 // Numeric value of the leading number of a text (after leading blanks);
 // 0 when the text does not start with a number.
 double Val(const std::string& text);
+// Val as an Int32: the fraction cut off towards zero ("80.9" gives 80,
+// "-80.9" gives -80), values beyond the Int32 range stopped at its ends.
+int32_t Int32Val(const std::string& text);
 // Position of find in source, searching from start (1-based); 0 when absent
 // or when find is empty.
 int InStr(int start, const std::string& source, const std::string& find);

@@ -1,21 +1,12 @@
 #include "framework/core/Variant.h"
 
 #include <cctype>
-#include <cmath>
-#include <limits>
 
 #include "framework/core/Text.h"
 
 namespace {
 const char* const kTrueText = "True";
 const char* const kFalseText = "False";
-
-int32_t ToInt32(double number) {
-  if (std::isnan(number)) return 0;
-  if (number <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  if (number >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(number);
-}
 
 bool IsTrueText(const std::string& text) {
   const std::string trueText = kTrueText;
@@ -30,7 +21,7 @@ int32_t Variant::Int32Value() const {
   switch (GetType()) {
     case Type::Int32: return std::get<int32_t>(mValue);
     case Type::Boolean: return std::get<bool>(mValue) ? 1 : 0;
-    case Type::String: return ToInt32(Val(std::get<std::string>(mValue)));
+    case Type::String: return Int32Val(std::get<std::string>(mValue));
     case Type::Nil: break;
   }
   return 0;

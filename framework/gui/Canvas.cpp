@@ -26,7 +26,17 @@ class CanvasWidget : public QWidget {
 };
 }  // namespace
 
-QWidget* Canvas::CreateWidget(QWidget* parent, const ControlSettings&) {
+Canvas::Canvas(Settings settings) : RectControl(settings) {}
+
+// The widget may outlive the control by a moment; it then calls nothing here.
+Canvas::~Canvas() {
+  if (auto widget = static_cast<CanvasWidget*>(Widget())) {
+    widget->onPaint = nullptr;
+    widget->onMouseDown = nullptr;
+  }
+}
+
+QWidget* Canvas::CreateWidget(QWidget* parent) {
   auto widget = new CanvasWidget(parent);
   widget->setFocusPolicy(Qt::NoFocus);
   widget->setAutoFillBackground(true);  // erases its background before each paint

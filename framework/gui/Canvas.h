@@ -7,10 +7,14 @@ class Graphics;
 
 class Canvas : public RectControl {
  public:
+  using Settings = ControlSettings<SettingsTaken{}>;
+  explicit Canvas(Settings settings = {});
+  ~Canvas() override;
+
   Event<Graphics&> Paint;
   // A press of the mouse button, at x, y within the canvas.
   Event<int, int> MouseDown;
 
  protected:
-  QWidget* CreateWidget(QWidget* parent, const ControlSettings& settings) override;
+  QWidget* CreateWidget(QWidget* parent) override;
 };

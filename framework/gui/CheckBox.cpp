@@ -7,8 +7,16 @@ namespace {
 QCheckBox* Box(QWidget* widget) { return static_cast<QCheckBox*>(widget); }
 }  // namespace
 
-QWidget* CheckBox::CreateWidget(QWidget* parent, const ControlSettings& settings) {
-  auto box = new CheckBoxWidget(ToQString(settings.Text), parent);
+CheckBox::CheckBox(Settings settings) : RectControl(settings), mSettings(std::move(settings)) {}
+
+// The widget may outlive the control by a moment; its clicks then call
+// nothing here.
+CheckBox::~CheckBox() {
+  if (Widget()) QObject::disconnect(Box(Widget()), &QCheckBox::clicked, nullptr, nullptr);
+}
+
+QWidget* CheckBox::CreateWidget(QWidget* parent) {
+  auto box = new CheckBoxWidget(ToQString(mSettings.Text), parent);
   QObject::connect(box, &QCheckBox::clicked, [this] { Action.Raise(); });
   return box;
 }

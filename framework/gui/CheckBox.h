@@ -8,6 +8,10 @@
 
 class CheckBox : public RectControl {
  public:
+  using Settings = ControlSettings<SettingsTaken{.Text = true}>;
+  explicit CheckBox(Settings settings = {});
+  ~CheckBox() override;
+
   std::string Caption() const;
   void SetCaption(const std::string& caption);
   bool Value() const;
@@ -16,5 +20,8 @@ class CheckBox : public RectControl {
   Event<> Action;
 
  protected:
-  QWidget* CreateWidget(QWidget* parent, const ControlSettings& settings) override;
+  QWidget* CreateWidget(QWidget* parent) override;
+
+ private:
+  const Settings mSettings;
 };

@@ -1,11 +1,13 @@
 // One row of a window's layout table: which control, where, how it follows
 // the window's edges, its place in the tab order and its design-time
-// settings. Window::BuildControls turns the rows into controls.
+// settings, of the control's own kind (its class's Settings). Window::
+// BuildControls turns the rows into controls.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class RectControl;
 
@@ -16,59 +18,30 @@ inline constexpr unsigned None = 0, Left = 1, Top = 2, Right = 4, Bottom = 8;
 inline constexpr unsigned All = Left | Top | Right | Bottom;
 }  // namespace Lock
 
-// Design-time settings; each control class reads the ones that apply to it.
-// New settings go at the end, so designated initializers keep their order.
-struct ControlSettings {
-  std::string Text{};  // caption, label or initial text
-  bool Enabled = true;
-  bool Visible = true;
-  std::string TextFont = "System";  // "System" or "SmallSystem"
-  int TextSize = 0;                 // 0: the font's default size
-  bool Multiline = false;
-  bool ReadOnly = false;
-  bool ScrollBarVertical = true;
-  bool ScrollBarHorizontal = false;
-  bool Default = false;  // the button that Return presses
-  bool Cancel = false;   // the button that Escape presses
-  bool Styled = false;   // a multi-line field whose characters carry their own styles
-  bool Bold = false;     // the control's font in bold
-  int TextAlign = 0;     // 0 left, 1 centred, 2 right
-  bool Password = false;  // an edit field that shows its text masked
-  // A list box: its columns, their widths ("20%,40%": percentages of the
-  // list's width or pixels, the columns without a width sharing the rest),
-  // headings (HasHeading: Text holds the headings separated by TAB),
-  // SelectionType 0 for one row at a time or 1 for several, rows that the
-  // user reorders by dragging, columns that the user resizes.
-  int ColumnCount = 1;
-  std::string ColumnWidths{};
-  bool HasHeading = false;
-  int SelectionType = 0;
-  bool EnableDragReorder = false;
-  bool ColumnsResizable = false;
-};
-
-// The member that receives the control; the member's type is the class of
-// the control that is made.
-class ControlSlot {
+class ControlRow {
  public:
+  // control is the member that receives the control; its type is the class
+  // of the control that is made.
   template <class T>
-  ControlSlot(std::shared_ptr<T>& member)
-      : mCreate([&member] {
-          member = std::make_shared<T>();
-          return std::static_pointer_cast<RectControl>(member);
+  ControlRow(std::shared_ptr<T>& control, std::string name, int left, int top, int width,
+             int height, unsigned locks, int tabIndex, std::string inside,
+             typename T::Settings settings)
+      : Name(std::move(name)), Left(left), Top(top), Width(width), Height(height), Locks(locks),
+        TabIndex(tabIndex), Inside(std::move(inside)),
+        mMake([&control, settings = std::move(settings)] {
+          control = std::make_shared<T>(settings);
+          return std::static_pointer_cast<RectControl>(control);
         }) {}
-  std::shared_ptr<RectControl> Create() const { return mCreate(); }
+
+  // Makes the control with its settings and puts it into its member.
+  std::shared_ptr<RectControl> Make() const { return mMake(); }
+
+  std::string Name;
+  int Left, Top, Width, Height;  // window coordinates, also inside a group box
+  unsigned Locks;                // Lock:: flags
+  int TabIndex;                  // within the enclosing box, or the window
+  std::string Inside;            // name of the enclosing group box; "" for the window
 
  private:
-  std::function<std::shared_ptr<RectControl>()> mCreate;
-};
-
-struct ControlRow {
-  ControlSlot control;
-  std::string name;
-  int left, top, width, height;  // window coordinates, also inside a group box
-  unsigned locks;                // Lock:: flags
-  int tabIndex;                  // within the enclosing box, or the window
-  std::string inside;            // name of the enclosing group box; "" for the window
-  ControlSettings settings;
+  std::function<std::shared_ptr<RectControl>()> mMake;
 };

@@ -8,10 +8,11 @@
 #include "framework/gui/qt/QtText.h"
 #include "framework/gui/qt/StyledTextEditor.h"
 
-EditField::EditField() = default;
+EditField::EditField(Settings settings) : RectControl(settings), mSettings(std::move(settings)) {}
 EditField::~EditField() = default;
 
-QWidget* EditField::CreateWidget(QWidget* parent, const ControlSettings& settings) {
+QWidget* EditField::CreateWidget(QWidget* parent) {
+  const Settings& settings = mSettings;
   mMultiline = settings.Multiline || settings.Styled;
   if (settings.Styled)
     mEditor = std::make_unique<StyledTextEditor>(parent, settings.ScrollBarVertical,

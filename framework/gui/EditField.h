@@ -11,7 +11,9 @@ class TextEditor;
 
 class EditField : public RectControl {
  public:
-  EditField();
+  using Settings = ControlSettings<SettingsTaken{
+      .Text = true, .Multiline = true, .EditModes = true, .ScrollBars = true}>;
+  explicit EditField(Settings settings = {});
   ~EditField() override;
 
   std::string Text() const;
@@ -59,10 +61,11 @@ class EditField : public RectControl {
   void SetScrollPosition(int line);
 
  protected:
-  QWidget* CreateWidget(QWidget* parent, const ControlSettings& settings) override;
+  QWidget* CreateWidget(QWidget* parent) override;
 
  private:
   TextEditor* Editor() const;
+  const Settings mSettings;
   std::unique_ptr<TextEditor> mEditor;
   bool mMultiline = false;
   bool mPassword = false;

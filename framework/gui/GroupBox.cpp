@@ -4,8 +4,10 @@
 
 #include "framework/gui/qt/QtText.h"
 
-QWidget* GroupBox::CreateWidget(QWidget* parent, const ControlSettings& settings) {
-  auto box = new QGroupBox(ToQString(settings.Text), parent);
+GroupBox::GroupBox(Settings settings) : RectControl(settings), mSettings(std::move(settings)) {}
+
+QWidget* GroupBox::CreateWidget(QWidget* parent) {
+  auto box = new QGroupBox(ToQString(mSettings.Text), parent);
   box->setFocusPolicy(Qt::NoFocus);
   return box;
 }

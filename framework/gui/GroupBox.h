@@ -8,9 +8,15 @@
 
 class GroupBox : public RectControl {
  public:
+  using Settings = ControlSettings<SettingsTaken{.Text = true}>;
+  explicit GroupBox(Settings settings = {});
+
   std::string Caption() const;
   void SetCaption(const std::string& caption);
 
  protected:
-  QWidget* CreateWidget(QWidget* parent, const ControlSettings& settings) override;
+  QWidget* CreateWidget(QWidget* parent) override;
+
+ private:
+  const Settings mSettings;
 };

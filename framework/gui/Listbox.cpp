@@ -6,7 +6,7 @@
 #include "framework/gui/qt/ListTable.h"
 #include "framework/gui/qt/QtText.h"
 
-Listbox::Listbox() = default;
+Listbox::Listbox(Settings settings) : RectControl(settings), mSettings(std::move(settings)) {}
 
 // The table may outlive the control by a moment; it then calls nothing here.
 Listbox::~Listbox() {
@@ -18,7 +18,8 @@ Listbox::~Listbox() {
   }
 }
 
-QWidget* Listbox::CreateWidget(QWidget* parent, const ControlSettings& settings) {
+QWidget* Listbox::CreateWidget(QWidget* parent) {
+  const Settings& settings = mSettings;
   auto table = new ListTable(std::max(1, settings.ColumnCount), parent);
   QHeaderView* header = table->horizontalHeader();
   header->setVisible(settings.HasHeading);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framework/core/HandledEvent.h"
+#include "framework/core/Event.h"
 #include "framework/gui/Graphics.h"
 #include "framework/gui/RectControl.h"
 
@@ -13,7 +13,9 @@ class ListTable;
 
 class Listbox : public RectControl {
  public:
-  Listbox();
+  using Settings =
+      ControlSettings<SettingsTaken{.Text = true, .ScrollBars = true, .Columns = true}>;
+  explicit Listbox(Settings settings = {});
   ~Listbox() override;
 
   // Appends a row whose first cell holds text and the others nothing; the
@@ -50,9 +52,10 @@ class Listbox : public RectControl {
   Event<> DoubleClick;
 
  protected:
-  QWidget* CreateWidget(QWidget* parent, const ControlSettings& settings) override;
+  QWidget* CreateWidget(QWidget* parent) override;
 
  private:
   ListTable* Table() const;
+  const Settings mSettings;
   int mLastIndex = -1;
 };

@@ -8,7 +8,9 @@ namespace {
 QComboBox* Combo(QWidget* widget) { return static_cast<QComboBox*>(widget); }
 }  // namespace
 
-QWidget* PopupMenu::CreateWidget(QWidget* parent, const ControlSettings&) {
+PopupMenu::PopupMenu(Settings settings) : RectControl(settings) {}
+
+QWidget* PopupMenu::CreateWidget(QWidget* parent) {
   return new QComboBox(parent);
 }
 

@@ -7,6 +7,9 @@
 
 class PopupMenu : public RectControl {
  public:
+  using Settings = ControlSettings<SettingsTaken{}>;
+  explicit PopupMenu(Settings settings = {});
+
   void AddRow(const std::string& text);
   void DeleteAllRows();
   int ListCount() const;
@@ -19,5 +22,5 @@ class PopupMenu : public RectControl {
   std::string Text() const;
 
  protected:
-  QWidget* CreateWidget(QWidget* parent, const ControlSettings& settings) override;
+  QWidget* CreateWidget(QWidget* parent) override;
 };

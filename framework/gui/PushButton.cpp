@@ -8,11 +8,19 @@ namespace {
 QPushButton* Button(QWidget* widget) { return static_cast<QPushButton*>(widget); }
 }  // namespace
 
-QWidget* PushButton::CreateWidget(QWidget* parent, const ControlSettings& settings) {
-  auto button = new QPushButton(ToQString(settings.Text), parent);
+PushButton::PushButton(Settings settings) : RectControl(settings), mSettings(std::move(settings)) {}
+
+// The widget may outlive the control by a moment; its clicks then call
+// nothing here.
+PushButton::~PushButton() {
+  if (Widget()) QObject::disconnect(Button(Widget()), &QPushButton::clicked, nullptr, nullptr);
+}
+
+QWidget* PushButton::CreateWidget(QWidget* parent) {
+  auto button = new QPushButton(ToQString(mSettings.Text), parent);
   button->setAutoDefault(false);
-  button->setDefault(settings.Default);
-  button->setProperty("cancelButton", settings.Cancel);
+  button->setDefault(mSettings.Default);
+  button->setProperty("cancelButton", mSettings.Cancel);
   QObject::connect(button, &QPushButton::clicked, [this] { Action.Raise(); });
   return button;
 }

@@ -8,6 +8,10 @@
 
 class PushButton : public RectControl {
  public:
+  using Settings = ControlSettings<SettingsTaken{.Text = true, .ButtonRoles = true}>;
+  explicit PushButton(Settings settings = {});
+  ~PushButton() override;
+
   std::string Caption() const;
   void SetCaption(const std::string& caption);
   bool Default() const;
@@ -18,5 +22,8 @@ class PushButton : public RectControl {
   Event<> Action;
 
  protected:
-  QWidget* CreateWidget(QWidget* parent, const ControlSettings& settings) override;
+  QWidget* CreateWidget(QWidget* parent) override;
+
+ private:
+  const Settings mSettings;
 };

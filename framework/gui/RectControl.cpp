@@ -37,34 +37,41 @@ struct RectControl::Impl {
   bool enabled = true, visible = true, hasFocus = false;
   std::string textFont = "System";
   int textSize = 0;
+  bool bold = false;
 };
 
-RectControl::RectControl() : d(std::make_unique<Impl>()) {}
+RectControl::RectControl(bool enabled, bool visible, const std::string& textFont, int textSize,
+                         bool bold)
+    : d(std::make_unique<Impl>()) {
+  d->enabled = enabled;
+  d->visible = visible;
+  d->textFont = textFont;
+  d->textSize = textSize;
+  d->bold = bold;
+}
 
 RectControl::~RectControl() {
   if (d->widget) d->widget->removeEventFilter(d->watcher.get());
 }
 
 void RectControl::Attach(QWidget* parent, const ControlRow& row, std::shared_ptr<RectControl> box) {
-  d->name = row.name;
-  d->locks = row.locks;
-  d->tabIndex = row.tabIndex;
+  d->name = row.Name;
+  d->locks = row.Locks;
+  d->tabIndex = row.TabIndex;
   d->parent = box;
-  d->widget = CreateWidget(parent, row.settings);
-  d->widget->setObjectName(QString::fromStdString(row.name));
-  d->textFont = row.settings.TextFont;
-  d->textSize = row.settings.TextSize;
+  d->widget = CreateWidget(parent);
+  d->widget->setObjectName(QString::fromStdString(row.Name));
   ApplyFont();
   d->watcher = std::make_unique<FocusWatcher>(*this);
   d->widget->installEventFilter(d->watcher.get());
-  if (row.settings.Bold) {
+  if (d->bold) {
     QFont bold = d->widget->font();
     bold.setBold(true);
     d->widget->setFont(bold);
   }
-  SetBounds(row.left, row.top, row.width, row.height);
-  SetEnabled(row.settings.Enabled);
-  SetVisible(row.settings.Visible);
+  SetBounds(row.Left, row.Top, row.Width, row.Height);
+  SetEnabled(d->enabled);
+  SetVisible(d->visible);
 }
 
 void RectControl::FocusChanged(bool hasFocus) {

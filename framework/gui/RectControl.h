@@ -8,6 +8,7 @@
 
 #include "framework/core/Event.h"
 #include "framework/gui/ControlRow.h"
+#include "framework/gui/ControlSettings.h"
 
 class QWidget;
 class Window;
@@ -53,13 +54,19 @@ class RectControl {
   Event<> Open;
 
  protected:
-  RectControl();
-  // Makes the toolkit widget of this control as a child of parent.
-  virtual QWidget* CreateWidget(QWidget* parent, const ControlSettings& settings) = 0;
+  // Takes the settings that every control takes.
+  template <SettingsTaken taken>
+  explicit RectControl(const ControlSettings<taken>& settings)
+      : RectControl(settings.Enabled, settings.Visible, settings.TextFont, settings.TextSize,
+                    settings.Bold) {}
+  // Makes the toolkit widget of this control, by its settings, as a child of
+  // parent.
+  virtual QWidget* CreateWidget(QWidget* parent) = 0;
   // The widget; null once the window has gone.
   QWidget* Widget() const;
 
  private:
+  RectControl(bool enabled, bool visible, const std::string& textFont, int textSize, bool bold);
   friend class Window;
   friend class FocusWatcher;
   friend QWidget* NativeWidget(const RectControl& control);

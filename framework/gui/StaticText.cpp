@@ -15,13 +15,15 @@ Qt::Alignment Horizontal(int textAlign) {
 }
 }  // namespace
 
-QWidget* StaticText::CreateWidget(QWidget* parent, const ControlSettings& settings) {
+StaticText::StaticText(Settings settings) : RectControl(settings), mSettings(std::move(settings)) {}
+
+QWidget* StaticText::CreateWidget(QWidget* parent) {
   auto label = new QLabel(parent);
-  label->setAlignment(Horizontal(settings.TextAlign) |
-                      (settings.Multiline ? Qt::AlignTop : Qt::AlignVCenter));
+  label->setAlignment(Horizontal(mSettings.TextAlign) |
+                      (mSettings.Multiline ? Qt::AlignTop : Qt::AlignVCenter));
   label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(settings.Multiline);
-  label->setText(ToQString(ReplaceLineEndings(settings.Text, "\n")));
+  label->setWordWrap(mSettings.Multiline);
+  label->setText(ToQString(ReplaceLineEndings(mSettings.Text, "\n")));
   return label;
 }
 

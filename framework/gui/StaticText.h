@@ -8,10 +8,17 @@
 
 class StaticText : public RectControl {
  public:
+  using Settings =
+      ControlSettings<SettingsTaken{.Text = true, .Multiline = true, .TextAlign = true}>;
+  explicit StaticText(Settings settings = {});
+
   // The text as shown, its line ends as LF.
   std::string Text() const;
   void SetText(const std::string& text);
 
  protected:
-  QWidget* CreateWidget(QWidget* parent, const ControlSettings& settings) override;
+  QWidget* CreateWidget(QWidget* parent) override;
+
+ private:
+  const Settings mSettings;
 };

@@ -239,8 +239,8 @@ std::shared_ptr<RectControl> Window::Control(int index) const {
 
 void Window::BuildControls(const std::vector<ControlRow>& rows) {
   for (const ControlRow& row : rows) {
-    auto control = row.control.Create();
-    control->Attach(d->widget->Content(), row, row.inside.empty() ? nullptr : Control(row.inside));
+    auto control = row.Make();
+    control->Attach(d->widget->Content(), row, row.Inside.empty() ? nullptr : Control(row.Inside));
     d->controls.push_back(control);
   }
   d->ApplyTabOrder();

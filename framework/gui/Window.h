@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "framework/core/Event.h"
-#include "framework/core/HandledEvent.h"
 #include "framework/gui/ControlRow.h"
 #include "framework/gui/WindowLayout.h"
 
@@ -74,22 +73,14 @@ class Window : public std::enable_shared_from_this<Window> {
   void BuildControls(const std::vector<ControlRow>& rows);
 
   // Binds a control's event to a handler of this window. The handler is not
-  // called once the window has closed or been released.
-  template <class W, class M, class... Args>
-  void Bind(Event<Args...>& event, M W::*handler) {
-    event.Connect([self = weak_from_this(), handler](Args... args) {
+  // called once the window has closed or been released; a closed window
+  // handles nothing. A handler's result is dropped for an Event.
+  template <class W, class M, class Result, class... Args>
+  void Bind(BasicEvent<Result, Args...>& event, M W::*handler) {
+    event.Connect([self = weak_from_this(), handler](Args... args) -> Result {
       auto window = self.lock();
-      if (window && !window->IsClosed()) (static_cast<W&>(*window).*handler)(args...);
-    });
-  }
-
-  // The same for an event whose handler reports "handled"; a closed window
-  // handles nothing.
-  template <class W, class M, class... Args>
-  void Bind(HandledEvent<Args...>& event, M W::*handler) {
-    event.Connect([self = weak_from_this(), handler](Args... args) {
-      auto window = self.lock();
-      return window && !window->IsClosed() && (static_cast<W&>(*window).*handler)(args...);
+      if (!window || window->IsClosed()) return Result();
+      return static_cast<Result>((static_cast<W&>(*window).*handler)(args...));
     });
   }
 

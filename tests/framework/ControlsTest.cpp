@@ -1,16 +1,65 @@
 #include <gtest/gtest.h>
 
+<<<<<<< HEAD
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
+=======
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+>>>>>>> issue13a
 
+#include "framework/gui/Canvas.h"
+#include "framework/gui/CheckBox.h"
 #include "framework/gui/FileType.h"
+#include "framework/gui/Listbox.h"
 #include "framework/gui/MsgBox.h"
+#include "framework/gui/qt/Native.h"
 #include "tests/framework/TestWindow.h"
 #include "tests/support/GuiTest.h"
 
 using ControlsTest = GuiTest;
+
+namespace {
+// Controls whose widgets call back into them when clicked or painted.
+class CallbackWindow : public Window {
+ public:
+  std::shared_ptr<PushButton> Button;
+  std::shared_ptr<CheckBox> Check;
+  std::shared_ptr<Canvas> Picture;
+  std::shared_ptr<Listbox> List;
+
+ protected:
+  void CreateControls() override {
+    BuildControls({
+        {Button, "Button", 10, 10, 80, 20, Lock::None, 0, "", {.Text = "Go"}},
+        {Check, "Check", 10, 40, 80, 20, Lock::None, 1, "", {.Text = "On"}},
+        {Picture, "Picture", 10, 70, 80, 40, Lock::None, 2, "", {}},
+        {List, "List", 100, 10, 150, 100, Lock::None, 3, "", {}},
+    });
+    List->AddRow("row");
+  }
+};
+
+// Settings that a control's layout row may give: only its own.
+template <class S>
+concept GivesColumnCount = requires { S{.ColumnCount = 2}; };
+template <class S>
+concept GivesDefault = requires { S{.Default = true}; };
+template <class S>
+concept GivesText = requires { S{.Text = "x"}; };
+template <class S>
+concept GivesPassword = requires { S{.Password = true}; };
+static_assert(GivesColumnCount<Listbox::Settings> && !GivesColumnCount<PushButton::Settings>);
+static_assert(GivesDefault<PushButton::Settings> && !GivesDefault<CheckBox::Settings>);
+static_assert(GivesText<GroupBox::Settings> && !GivesText<Canvas::Settings> &&
+              !GivesText<PopupMenu::Settings>);
+static_assert(GivesPassword<EditField::Settings> && !GivesPassword<StaticText::Settings>);
+}  // namespace
 
 TEST_F(ControlsTest, EditFieldsHoldAndAppendText) {
   auto w = OpenTestWindow();
@@ -115,6 +164,7 @@ TEST_F(ControlsTest, CaptionsStatesAndAControlOutlivingItsWindow) {
   field->SetText("x");
 }
 
+<<<<<<< HEAD
 TEST_F(ControlsTest, AnAlertIsTitledWithTheApplicationsName) {
   SetMsgBoxResponderForTesting(nullptr);
   QString title;
@@ -126,6 +176,33 @@ TEST_F(ControlsTest, AnAlertIsTitledWithTheApplicationsName) {
   });
   MsgBox("No source selected");
   EXPECT_EQ(title, "Pelmora");
+=======
+// A released window's widgets are deleted later; until then a click or a
+// paint reaches them but no longer the controls that made them.
+TEST_F(ControlsTest, WidgetsOutlivingTheirControlsCallNothing) {
+  auto w = ImplicitWindow<CallbackWindow>("CallbackWindow.CallbackWindow");
+  QPointer<QWidget> button = NativeWidget(*w->Button), check = NativeWidget(*w->Check),
+                    picture = NativeWidget(*w->Picture), list = NativeWidget(*w->List);
+  std::weak_ptr<CallbackWindow> gone = w;
+  w->Close();
+  w.reset();
+  ASSERT_TRUE(gone.expired());
+  ASSERT_TRUE(button && check && picture && list);
+
+  static_cast<QAbstractButton*>(button.data())->click();
+  static_cast<QAbstractButton*>(check.data())->click();
+  picture->grab();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), picture->mapToGlobal(QPointF(5, 5)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(picture, &press);
+  QWidget* cells = static_cast<QAbstractScrollArea*>(list.data())->viewport();
+  QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5),
+                          cells->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+  QApplication::sendEvent(cells, &doubleClick);
+  list->grab();
+  EXPECT_EQ(exceptionReports, 0);
+>>>>>>> issue13a
 }
 
 TEST_F(ControlsTest, MsgBoxGoesToTheResponderAndFileTypesRegister) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "framework/core/Date.h"
 #include "framework/core/Text.h"
@@ -25,6 +26,20 @@ TEST(Text, ValReadsTheLeadingNumberWhateverTheLocale) {
                {"\t7 8", 7}};
   for (const auto& c : cases) EXPECT_EQ(Val(c.text), c.value) << c.text;
   EXPECT_EQ(Val("1e400"), HUGE_VAL);
+}
+
+TEST(Text, Int32ValCutsTowardsZeroAndStopsAtTheRangeEnds) {
+  const struct {
+    const char* text;
+    int32_t value;
+  } cases[] = {{"", 0},           {"  42 ", 42},   {"42abc", 42},
+               {"abc", 0},        {"-7", -7},      {"+7", 7},
+               {"80.9", 80},      {"-80.9", -80},  {"-0.5", 0},
+               {"2147483647", INT32_MAX},          {"2147483648", INT32_MAX},
+               {"-2147483648", INT32_MIN},         {"-2147483649", INT32_MIN},
+               {"1e400", INT32_MAX},               {"-1e400", INT32_MIN},
+               {"nan", 0}};
+  for (const auto& c : cases) EXPECT_EQ(Int32Val(c.text), c.value) << c.text;
 }
 
 TEST(DateTest, DayCarriesIntoMonthAndYear) {

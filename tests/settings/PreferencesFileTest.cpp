@@ -1,14 +1,18 @@
 #include <sys/stat.h>
 
 #include <QXmlStreamReader>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/core/BackgroundTask.h"
+#include "framework/core/FolderItem.h"
 #include "settings/Preferences.h"
-#include "tests/settings/SettingsFolderTest.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 const char* const kName = "Test.plist";
@@ -20,7 +24,7 @@ const std::string kHeaderBytes =
     "<plist version=\"1.0\">\n"
     "<dict>";
 
-class PreferencesFileTest : public SettingsFolderTest {
+class PreferencesFileTest : public GuiTest {
  protected:
   Preferences Named(const std::string& name = kName) {
     Preferences prefs;
@@ -39,7 +43,7 @@ TEST_F(PreferencesFileTest, OneEntryFileHasExactlyTheseBytes) {
   Preferences prefs = Named();
   prefs.Put("MainWidth", 287);
   prefs.WriteFile();
-  EXPECT_EQ(ReadFile(kName), kHeaderBytes +
+  EXPECT_EQ(FileContent(Folder() / kName).value_or(""), kHeaderBytes +
                                  "\n\t<key>MainWidth</key>\n\t\n\t<string>287</string>\n\t"
                                  "</dict>\n</plist>\n\n");
   EXPECT_EQ(Mode(kName), 0600u);
@@ -54,7 +58,7 @@ TEST_F(PreferencesFileTest, AStandardXmlReaderSeesAPropertyListOfStrings) {
   prefs.Put("ProxyUsername", "J\xc3\xb6rg");
   prefs.WriteFile();
 
-  std::string text = ReadFile(kName);
+  std::string text = FileContent(Folder() / kName).value_or("");
   QXmlStreamReader xml(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
   std::vector<std::string> elements, texts;
   while (!xml.atEnd()) {
@@ -86,7 +90,7 @@ TEST_F(PreferencesFileTest, EntriesFollowEachOtherInTheOrderPut) {
   ResetBackgroundTaskCallsForTesting();
   prefs.WriteFile();
   EXPECT_EQ(BackgroundTaskCallsForTesting(), 2);
-  EXPECT_EQ(ReadFile(kName), kHeaderBytes +
+  EXPECT_EQ(FileContent(Folder() / kName).value_or(""), kHeaderBytes +
                                  "\n\t<key>B</key>\n\t\n\t<string>False</string>\n\t"
                                  "\n\t<key>A</key>\n\t\n\t<string>x</string>\n\t"
                                  "</dict>\n</plist>\n\n");
@@ -128,12 +132,12 @@ TEST_F(PreferencesFileTest, GetStoresItsDefault) {
 }
 
 TEST_F(PreferencesFileTest, ReadingAddsToWhatTheStoreHolds) {
-  WriteFile(kName, "<key>a</key><string>1</string><key>b</key><string>2</string>");
+  WriteFile(Folder() / kName, "<key>a</key><string>1</string><key>b</key><string>2</string>");
   Preferences prefs = Named();
   prefs.Put("kept", "yes");
   prefs.Put("a", "mine");
   EXPECT_TRUE(prefs.ReadFile());
-  WriteFile(kName, "<key>b</key><string>3</string><key>b</key><string>4</string>");
+  WriteFile(Folder() / kName, "<key>b</key><string>3</string><key>b</key><string>4</string>");
   EXPECT_TRUE(prefs.ReadFile());
   EXPECT_EQ(prefs.Get("kept", ""), Variant("yes"));
   EXPECT_EQ(prefs.Get("a", ""), Variant("1"));
@@ -195,14 +199,14 @@ TEST_F(PreferencesFileTest, AFailedWriteKeepsTheEarlierFile) {
   Preferences prefs = Named();
   prefs.Put("MainWidth", 287);
   prefs.WriteFile();
-  std::string earlier = ReadFile(kName);
+  std::string earlier = FileContent(Folder() / kName).value_or("");
   prefs.Put("Big", std::string(100000, 'x'));
   {
     FileSizeLimit limit(1000);
     prefs.WriteFile();
   }
   EXPECT_EQ(alerts, std::vector<std::string>{"couldn't write preferences File"});
-  EXPECT_EQ(ReadFile(kName), earlier);
+  EXPECT_EQ(FileContent(Folder() / kName).value_or(""), earlier);
 }
 
 TEST_F(PreferencesFileTest, AMissingPreferencesFolderIsCreated) {
@@ -213,7 +217,7 @@ TEST_F(PreferencesFileTest, AMissingPreferencesFolderIsCreated) {
   EXPECT_TRUE(alerts.empty());
   EXPECT_TRUE(Named().ReadFile());
 
-  WriteFile("plain-file", "x");
+  WriteFile(Folder() / "plain-file", "x");
   SetPreferencesFolderForTesting(Folder() / "plain-file" / "sub");
   prefs.WriteFile();
   prefs.PagePrefsFilename = "Page";

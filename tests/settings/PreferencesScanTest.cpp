@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "settings/Preferences.h"
-#include "tests/settings/SettingsFolderTest.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 const char* const kName = "Scan.plist";
@@ -22,7 +23,7 @@ std::string Entry(const std::string& key, const std::string& value) {
 }
 }  // namespace
 
-class PreferencesScanTest : public SettingsFolderTest {};
+class PreferencesScanTest : public GuiTest {};
 
 TEST_F(PreferencesScanTest, TakesApartDamagedFilesAsTheTagsFall) {
   const std::vector<ScanCase> cases = {
@@ -50,7 +51,7 @@ TEST_F(PreferencesScanTest, TakesApartDamagedFilesAsTheTagsFall) {
       {"a later entry replaces an earlier one", kHead + Entry("A", "1") + Entry("A", "2"), true, {{"A", "2"}}},
   };
   for (const auto& c : cases) {
-    WriteFile(kName, c.file);
+    WriteFile(Folder() / kName, c.file);
     Preferences prefs;
     prefs.Filename = kName;
     EXPECT_EQ(prefs.ReadFile(), c.result) << c.what;

@@ -32,7 +32,7 @@ std::array<int, 4> Frame(const class winMain& w) { return {w.Left(), w.Top(), w.
 class winMainSettingsTest : public GuiTest {
  protected:
   std::filesystem::path SettingsPath() const {
-    return std::filesystem::path(folder.path().toStdString()) / kSettingsFile;
+    return Folder() / kSettingsFile;
   }
   // The keys of the settings file in their order, and the store that holds them.
   std::vector<std::string> StoredKeys() const {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ class GuiTest : public ::testing::Test {
   static void ChooseMenu(Window& window, const std::string& itemName);
   // Lets the event loop run until condition holds (bounded wait).
   static bool WaitFor(const std::function<bool()>& condition);
+
+  // The test's temporary folder: the application and preferences folder.
+  std::filesystem::path Folder() const { return folder.path().toStdString(); }
 
   std::vector<std::string> alerts;
   std::vector<std::string> shownURLs;

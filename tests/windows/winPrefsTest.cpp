@@ -24,7 +24,7 @@ namespace {
 class winPrefsTest : public GuiTest {
  protected:
   std::filesystem::path SettingsPath() const {
-    return std::filesystem::path(folder.path().toStdString()) / "PelmoraPrefs.plist";
+    return Folder() / "PelmoraPrefs.plist";
   }
   static std::string Stored(const std::string& key) {
     Preferences prefs;
