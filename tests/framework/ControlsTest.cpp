@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-<<<<<<< HEAD
-#include <QApplication>
-#include <QCoreApplication>
-#include <QTimer>
-#include <QWidget>
-=======
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
->>>>>>> issue13a
+#include <QTimer>
+#include <QWidget>
 
 #include "framework/gui/Canvas.h"
 #include "framework/gui/CheckBox.h"
@@ -164,7 +160,6 @@ TEST_F(ControlsTest, CaptionsStatesAndAControlOutlivingItsWindow) {
   field->SetText("x");
 }
 
-<<<<<<< HEAD
 TEST_F(ControlsTest, AnAlertIsTitledWithTheApplicationsName) {
   SetMsgBoxResponderForTesting(nullptr);
   QString title;
@@ -176,7 +171,8 @@ TEST_F(ControlsTest, AnAlertIsTitledWithTheApplicationsName) {
   });
   MsgBox("No source selected");
   EXPECT_EQ(title, "Pelmora");
-=======
+}
+
 // A released window's widgets are deleted later; until then a click or a
 // paint reaches them but no longer the controls that made them.
 TEST_F(ControlsTest, WidgetsOutlivingTheirControlsCallNothing) {
@@ -202,7 +198,6 @@ TEST_F(ControlsTest, WidgetsOutlivingTheirControlsCallNothing) {
   QApplication::sendEvent(cells, &doubleClick);
   list->grab();
   EXPECT_EQ(exceptionReports, 0);
->>>>>>> issue13a
 }
 
 TEST_F(ControlsTest, MsgBoxGoesToTheResponderAndFileTypesRegister) {
