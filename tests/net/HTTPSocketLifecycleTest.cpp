@@ -105,15 +105,20 @@ TEST_F(HTTPSocketLifecycle, BodyReachesTheDiskWhileItArrives) {
   ASSERT_TRUE(GetHeld(client, "big"));
   const std::string part(4 << 20, 'x');
   server.SendToHeld(kOK + part);
-  // The bytes so far are on disk, not in memory, in the one file beside the
-  // target that takes the target's place at the end.
+  // The bytes so far are on disk, not in memory, in a file of the target's
+  // folder that has no name yet: this process reaches it only through its
+  // descriptor.
   auto written = [&] {
-    std::filesystem::directory_iterator entries(Path(""));
-    return entries != std::filesystem::directory_iterator() &&
-           FileContent(entries->path()) == part;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code error;
+      const std::string opened = std::filesystem::read_symlink(entry.path(), error).string();
+      if (opened.rfind(Path("").string(), 0) == 0 && std::filesystem::file_size(entry.path(), error) == part.size())
+        return FileContent(entry.path()) == part;
+    }
+    return false;
   };
   ASSERT_TRUE(QTest::qWaitFor(written, 20000));
-  EXPECT_FALSE(FileContent(Path("big"))) << "nothing stands under the name before the end";
+  EXPECT_EQ(CountEntries(Path("")), 0) << "nothing stands under any name before the end";
   EXPECT_TRUE(events.events.empty());
   server.ReleaseHeld("end");
   ASSERT_TRUE(events.WaitFor());

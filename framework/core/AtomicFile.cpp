@@ -1,0 +1,159 @@
+#include "framework/core/AtomicFile.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+// New content waiting beside its target is called ".atomicfile-<pid>-<n>":
+// short, so a target name of the longest length allowed still has room
+// beside it, and recognisable, so what a crashed process left can be found.
+const std::string kPrefix = ".atomicfile-";
+bool gUnnamedAllowed = true;
+unsigned gSerial = 0;
+
+fs::path NextTemporary(const fs::path& folder) {
+  return folder / (kPrefix + std::to_string(getpid()) + "-" + std::to_string(++gSerial));
+}
+
+// The process that left name behind; 0 when name is not such a leftover.
+pid_t Owner(const std::string& name) {
+  if (name.rfind(kPrefix, 0) != 0) return 0;
+  const std::string rest = name.substr(kPrefix.size());
+  const size_t dash = rest.find('-');
+  if (dash == 0 || dash > 9 || dash + 1 >= rest.size() ||
+      rest.find_first_not_of("0123456789", dash + 1) != std::string::npos ||
+      rest.find_first_not_of("0123456789") != dash)
+    return 0;
+  return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+}
+
+// Removes the new content that processes which have ended left in folder
+// (a crash between writing it and putting it in place). Each folder is
+// looked through once per process, so making many files in one folder
+// stays linear.
+void RemoveLeftovers(const fs::path& folder) {
+  static std::set<fs::path> lookedThrough;
+  if (!lookedThrough.insert(folder).second) return;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const pid_t owner = Owner(it->path().filename().string());
+    if (owner > 0 && owner != getpid() && kill(owner, 0) != 0 && errno == ESRCH)
+      unlink(it->path().c_str());
+  }
+}
+}  // namespace
+
+std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& target, FileAccess access) {
+  struct stat earlier {};
+  const bool exists = stat(target.c_str(), &earlier) == 0;
+  if (exists && S_ISDIR(earlier.st_mode)) {
+    errno = EISDIR;
+    return nullptr;
+  }
+  if (exists && ::access(target.c_str(), W_OK) != 0) return nullptr;
+
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  RemoveLeftovers(folder);
+  const unsigned mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+  auto file = std::unique_ptr<AtomicFile>(new AtomicFile(target, folder));
+  file->mDescriptor = gUnnamedAllowed ? open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) : -1;
+  // File systems without unnamed files refuse them in one of these ways.
+  if (file->mDescriptor < 0 &&
+      (!gUnnamedAllowed || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+    file->mDescriptor = file->OpenNamed(mode);
+  if (file->mDescriptor < 0) return nullptr;
+  if (exists && access == FileAccess::Default && fchmod(file->mDescriptor, earlier.st_mode & 07777) != 0) {
+    const int error = errno;
+    file.reset();
+    errno = error;
+  }
+  return file;
+}
+
+AtomicFile::AtomicFile(fs::path target, fs::path folder)
+    : mTarget(std::move(target)), mFolder(std::move(folder)) {}
+
+AtomicFile::~AtomicFile() { Discard(); }
+
+int AtomicFile::OpenNamed(unsigned mode) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path name = NextTemporary(mFolder);
+    const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor >= 0) mTemporary = name;
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  }
+  return -1;
+}
+
+bool AtomicFile::Write(const char* data, size_t size) {
+  while (!mFailed && size > 0) {
+    const ssize_t written = write(mDescriptor, data, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      mFailed = true;
+      break;
+    }
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return !mFailed;
+}
+
+// Links the unnamed file under a hidden name: through its /proc entry, or
+// (where /proc is missing) by its descriptor, which needs a privilege.
+bool AtomicFile::NameUnnamed() {
+  const std::string self = "/proc/self/fd/" + std::to_string(mDescriptor);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path name = NextTemporary(mFolder);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+        (errno == ENOENT && linkat(mDescriptor, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)) {
+      mTemporary = name;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+bool AtomicFile::Complete() {
+  if (mFailed) return false;
+  if (mDescriptor < 0) return true;
+  bool complete = fsync(mDescriptor) == 0 && (!mTemporary.empty() || NameUnnamed());
+  if (close(mDescriptor) != 0) complete = false;
+  mDescriptor = -1;
+  if (!complete) {
+    mFailed = true;
+    Discard();
+  }
+  return complete;
+}
+
+bool AtomicFile::Commit() {
+  if (!Complete()) return false;
+  if (std::rename(mTemporary.c_str(), mTarget.c_str()) != 0) {
+    mFailed = true;
+    Discard();
+    return false;
+  }
+  mTemporary.clear();
+  return true;
+}
+
+void AtomicFile::Discard() {
+  if (mDescriptor >= 0) close(mDescriptor);
+  mDescriptor = -1;
+  if (!mTemporary.empty()) unlink(mTemporary.c_str());
+  mTemporary.clear();
+}
+
+void SetUnnamedFilesForTesting(bool allowed) { gUnnamedAllowed = allowed; }

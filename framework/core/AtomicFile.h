@@ -1,0 +1,56 @@
+// New content for a file, written beside it and put in its place in one
+// step. The bytes go into an unnamed file in the target's folder (a hidden
+// file of a short name where the file system takes no unnamed file), so a
+// crash leaves the earlier file whole and nothing beside it. Any failed
+// write, flush or close makes the whole replacement fail: the target then
+// keeps its earlier content byte for byte.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+
+#include "framework/core/FileAccess.h"
+
+class AtomicFile {
+ public:
+  // Nil, with errno set, when the target is a folder, an existing file that
+  // may not be written, or no new file can be made in its folder. The new
+  // file is readable by its owner alone with FileAccess::OwnerOnly; else it
+  // has the earlier file's permissions, or a new file's under the umask.
+  static std::unique_ptr<AtomicFile> Create(const std::filesystem::path& target,
+                                            FileAccess access = FileAccess::Default);
+  // Discards the new content unless it was committed.
+  ~AtomicFile();
+
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  // False when these or any earlier bytes could not all be written.
+  bool Write(const char* data, size_t size);
+  // Brings every byte written onto the disk and gives the new content a
+  // hidden name beside the target, where it can be read (Path) until Commit
+  // puts it in place or the object discards it; false when anything failed.
+  bool Complete();
+  // Where the completed new content can be read.
+  const std::filesystem::path& Path() const { return mTemporary; }
+  // Completes the new content if need be and puts it in the target's place;
+  // false, with the target unchanged, when that or any write failed.
+  bool Commit();
+
+ private:
+  AtomicFile(std::filesystem::path target, std::filesystem::path folder);
+  int OpenNamed(unsigned mode);
+  bool NameUnnamed();
+  void Discard();
+
+  std::filesystem::path mTarget;
+  std::filesystem::path mFolder;
+  std::filesystem::path mTemporary;  // empty while the new content has no name
+  int mDescriptor = -1;
+  bool mFailed = false;
+};
+
+// Test seam: false makes new content take a hidden name from the start, as
+// on a file system without unnamed files; true restores the default.
+void SetUnnamedFilesForTesting(bool allowed);
