@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QTest>
+#include <climits>
 #include <fstream>
 #include <memory>
 
@@ -26,6 +27,13 @@ namespace fs = std::filesystem;
 using Access = winMainTestAccess;
 
 const std::string kOK = "HTTP/1.0 200 OK\r\n\r\n";
+
+// One day per row: what the server answers, the log line, the file left.
+struct Day {
+  std::string reply;
+  std::string logLine;
+  std::optional<std::string> file;
+};
 
 class DownloadRun : public GuiTest {
  protected:
@@ -83,19 +91,31 @@ class DownloadRun : public GuiTest {
            w.EditField1->Enabled() && w.PopupMenu1->Enabled();
   }
 
+  // Runs the days of March 2008 from the 1st, one per row, day n asking for
+  // "f<n>.puz", and checks each day's log line and the file it leaves.
+  std::shared_ptr<class winMain> RunDays(const std::vector<Day>& days) {
+    server.SetResponder([&days](const std::string& request) -> std::optional<std::string> {
+      const int day = static_cast<int>(Val(Mid(request, InStr(request, "/f") + 2)));
+      return days[static_cast<size_t>(day - 1)].reply;
+    });
+    auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
+    SetDates(*w, "3/1/2008", "3/" + Str(days.size()) + "/2008");
+    EXPECT_TRUE(Run(*w));
+    std::string log;
+    for (size_t i = 0; i < days.size(); ++i) {
+      log += days[i].logLine + EndOfLine;
+      EXPECT_EQ(FileContent(downloads / ("f" + Str(i + 1) + ".puz")), days[i].file) << i + 1;
+    }
+    EXPECT_EQ(w->EditField7->Text(), log);
+    return w;
+  }
+
   ScriptedServer server;
   fs::path downloads;
   FolderItemPtr chosen;
   std::vector<std::string> captions;
   std::vector<FolderItemPtr> initialFolders;
   std::function<void()> whileChoosing;
-};
-
-// One day per row: what the server answers, the log line, the file left.
-struct Day {
-  std::string reply;
-  std::string logLine;
-  std::optional<std::string> file;
 };
 
 TEST_F(DownloadRun, EveryOutcomeHasItsLogLine) {
@@ -110,21 +130,36 @@ TEST_F(DownloadRun, EveryOutcomeHasItsLogLine) {
       {kOK + "first line\rf8.puz on the second", "f8.puz ... OK", "first line\rf8.puz on the second"},
       {kOK + "f9.puz" + std::string(3 << 20, 'x'), "f9.puz ... File not found", std::nullopt},
   };
-  server.SetResponder([&](const std::string& request) -> std::optional<std::string> {
-    const int day = static_cast<int>(Val(Mid(request, InStr(request, "/f") + 2)));
-    return days[static_cast<size_t>(day - 1)].reply;
-  });
-  auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
-  SetDates(*w, "3/1/2008", "3/9/2008");
-  ASSERT_TRUE(Run(*w));
-  std::string log;
-  for (size_t i = 0; i < days.size(); ++i) {
-    log += days[i].logLine + EndOfLine;
-    EXPECT_EQ(FileContent(downloads / ("f" + Str(i + 1) + ".puz")), days[i].file) << i + 1;
-  }
-  EXPECT_EQ(w->EditField7->Text(), log);
+  auto w = RunDays(days);
   EXPECT_TRUE(Idle(*w));
   EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(DownloadRun, OnlyAGoodBodyReplacesAnEarlierFile) {
+  const std::vector<Day> days = {
+      {"HTTP/1.0 404 Not Found\r\n\r\nmissing", "f1.puz ... 404:Not Found", "earlier 1"},
+      {"HTTP/1.0 503 Service Unavailable\r\n\r\nbusy", "f2.puz ... 503:Out of Resources", "earlier 2"},
+      {"no status line", "f3.puz ... 0:", "earlier 3"},
+      {kOK + "<h1>f4.puz: File not found</h1>", "f4.puz ... File not found", "earlier 4"},
+      {kOK + "new 5", "f5.puz ... OK", "new 5"},
+      {"HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\ncut short", "f6.puz ... Error " + Str(ECONNRESET),
+       "earlier 6"},
+  };
+  for (size_t i = 1; i <= days.size(); ++i) WriteFile(downloads / ("f" + Str(i) + ".puz"), "earlier " + Str(i));
+  RunDays(days);
+  EXPECT_EQ(CountEntries(downloads), static_cast<int>(days.size())) << "nothing beside the files";
+}
+
+TEST_F(DownloadRun, AFileNameOfTheLongestLengthDownloads) {
+  const std::string name = std::string(NAME_MAX - 6, 'n') + "01.puz";
+  WriteFile(downloads / name, "earlier");
+  server.Respond(kOK + "new");
+  auto w = Open({"Long\thttp://127.0.0.1:{port}/" + std::string(NAME_MAX - 6, 'n') + "<DD>.puz"});
+  SetDates(*w, "3/1/2008", "3/1/2008");
+  ASSERT_TRUE(Run(*w));
+  EXPECT_EQ(w->EditField7->Text(), name + " ... OK\n");
+  EXPECT_EQ(FileContent(downloads / name), "new");
+  EXPECT_EQ(CountEntries(downloads), 1);
 }
 
 TEST_F(DownloadRun, NoItemForTheNameLogsFileIsNil) {
