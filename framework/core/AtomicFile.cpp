@@ -125,10 +125,15 @@ bool AtomicFile::NameUnnamed() {
   return false;
 }
 
+// New content that will replace an earlier file is flushed to the disk
+// first, so that not even a power cut can lose both; a new file is not, as
+// nothing earlier is at stake and a run of many files stays fast.
 bool AtomicFile::Complete() {
   if (mFailed) return false;
   if (mDescriptor < 0) return true;
-  bool complete = fsync(mDescriptor) == 0 && (!mTemporary.empty() || NameUnnamed());
+  struct stat earlier {};
+  bool complete = (stat(mTarget.c_str(), &earlier) != 0 || fsync(mDescriptor) == 0) &&
+                  (!mTemporary.empty() || NameUnnamed());
   if (close(mDescriptor) != 0) complete = false;
   mDescriptor = -1;
   if (!complete) {

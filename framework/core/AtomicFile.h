@@ -28,9 +28,10 @@ class AtomicFile {
 
   // False when these or any earlier bytes could not all be written.
   bool Write(const char* data, size_t size);
-  // Brings every byte written onto the disk and gives the new content a
-  // hidden name beside the target, where it can be read (Path) until Commit
-  // puts it in place or the object discards it; false when anything failed.
+  // Ends the writing (flushing the bytes to the disk when they are to
+  // replace an earlier file) and gives the new content a hidden name beside
+  // the target, where it can be read (Path) until Commit puts it in place
+  // or the object discards it; false when anything failed.
   bool Complete();
   // Where the completed new content can be read.
   const std::filesystem::path& Path() const { return mTemporary; }
