@@ -53,7 +53,11 @@ void RemoveLeftovers(const fs::path& folder) {
 }
 }  // namespace
 
-std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& target, FileAccess access) {
+std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& name, FileAccess access) {
+  // A link stays a link: the file it leads to is the one replaced.
+  std::error_code error;
+  fs::path target = fs::weakly_canonical(name, error);
+  if (error) target = name;
   struct stat earlier {};
   const bool exists = stat(target.c_str(), &earlier) == 0;
   if (exists && S_ISDIR(earlier.st_mode)) {

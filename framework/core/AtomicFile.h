@@ -15,7 +15,8 @@
 class AtomicFile {
  public:
   // Nil, with errno set, when the target is a folder, an existing file that
-  // may not be written, or no new file can be made in its folder. The new
+  // may not be written, or no new file can be made in its folder. A target
+  // that is a link to a file has that file replaced. The new
   // file is readable by its owner alone with FileAccess::OwnerOnly; else it
   // has the earlier file's permissions, or a new file's under the umask.
   static std::unique_ptr<AtomicFile> Create(const std::filesystem::path& target,

@@ -96,6 +96,18 @@ TEST_F(TextFile, CreateTextFileReplacesTheContentAndMayLeaveItEmpty) {
   EXPECT_EQ(fs::file_size(item->Path()), 0u);
 }
 
+TEST_F(TextFile, ALinkedFileIsReplacedWhereItLies) {
+  fs::create_directory(Dir() / "elsewhere");
+  WriteFile(Dir() / "elsewhere" / "real.txt", "earlier");
+  fs::create_symlink("elsewhere/real.txt", Dir() / "list.txt");
+  auto out = std::make_shared<FolderItem>(Dir() / "list.txt")->CreateTextFile();
+  ASSERT_NE(out, nullptr);
+  out->Write("new");
+  EXPECT_TRUE(out->Close());
+  EXPECT_TRUE(fs::is_symlink(Dir() / "list.txt"));
+  EXPECT_EQ(FileContent(Dir() / "elsewhere" / "real.txt"), "new");
+}
+
 TEST_F(TextFile, CreateTextFileGivesNilWhereNoFileCanBeMade) {
   // Both hold even for a user whom permission bits do not stop.
   WriteFile(Dir() / "plain", "x");
