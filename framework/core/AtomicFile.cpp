@@ -55,11 +55,15 @@ void RemoveLeftovers(const fs::path& folder) {
 
 std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& name, FileAccess access) {
   // A link stays a link: the file it leads to is the one replaced.
-  std::error_code error;
-  fs::path target = fs::weakly_canonical(name, error);
-  if (error) target = name;
+  fs::path target = name;
   struct stat earlier {};
-  const bool exists = stat(target.c_str(), &earlier) == 0;
+  bool exists = lstat(name.c_str(), &earlier) == 0;
+  if (exists && S_ISLNK(earlier.st_mode)) {
+    std::error_code error;
+    target = fs::weakly_canonical(name, error);
+    if (error) target = name;
+    exists = stat(target.c_str(), &earlier) == 0;
+  }
   if (exists && S_ISDIR(earlier.st_mode)) {
     errno = EISDIR;
     return nullptr;
@@ -70,16 +74,19 @@ std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& name, FileAccess 
   RemoveLeftovers(folder);
   const unsigned mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
   auto file = std::unique_ptr<AtomicFile>(new AtomicFile(target, folder));
-  file->mDescriptor = gUnnamedAllowed ? open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) : -1;
-  // File systems without unnamed files refuse them in one of these ways.
-  if (file->mDescriptor < 0 &&
-      (!gUnnamedAllowed || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+  file->mReplacing = exists;
+  // An unnamed file is reached through /proc until it is linked. File
+  // systems without unnamed files refuse them in one of these ways.
+  static const bool withProc = ::access("/proc/self/fd", F_OK) == 0;
+  const bool unnamed = gUnnamedAllowed && withProc;
+  file->mDescriptor = unnamed ? open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) : -1;
+  if (file->mDescriptor < 0 && (!unnamed || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
     file->mDescriptor = file->OpenNamed(mode);
   if (file->mDescriptor < 0) return nullptr;
   if (exists && access == FileAccess::Default && fchmod(file->mDescriptor, earlier.st_mode & 07777) != 0) {
-    const int error = errno;
+    const int failure = errno;
     file.reset();
-    errno = error;
+    errno = failure;
   }
   return file;
 }
@@ -113,14 +120,12 @@ bool AtomicFile::Write(const char* data, size_t size) {
   return !mFailed;
 }
 
-// Links the unnamed file under a hidden name: through its /proc entry, or
-// (where /proc is missing) by its descriptor, which needs a privilege.
+// Links the unnamed file under a hidden name, through its /proc entry.
 bool AtomicFile::NameUnnamed() {
-  const std::string self = "/proc/self/fd/" + std::to_string(mDescriptor);
+  const fs::path self = Path();
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path name = NextTemporary(mFolder);
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-        (errno == ENOENT && linkat(mDescriptor, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)) {
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       mTemporary = name;
       return true;
     }
@@ -134,28 +139,38 @@ bool AtomicFile::NameUnnamed() {
 // nothing earlier is at stake and a run of many files stays fast.
 bool AtomicFile::Complete() {
   if (mFailed) return false;
-  if (mDescriptor < 0) return true;
-  struct stat earlier {};
-  bool complete = (stat(mTarget.c_str(), &earlier) != 0 || fsync(mDescriptor) == 0) &&
-                  (!mTemporary.empty() || NameUnnamed());
-  if (close(mDescriptor) != 0) complete = false;
-  mDescriptor = -1;
-  if (!complete) {
-    mFailed = true;
-    Discard();
+  if (mComplete) return true;
+  mComplete = !mReplacing || fsync(mDescriptor) == 0;
+  // A named file is closed now; an unnamed one stays open until it is linked.
+  if (mComplete && !mTemporary.empty()) {
+    mComplete = close(mDescriptor) == 0;
+    mDescriptor = -1;
   }
-  return complete;
+  if (!mComplete) Fail();
+  return mComplete;
 }
 
 bool AtomicFile::Commit() {
   if (!Complete()) return false;
-  if (std::rename(mTemporary.c_str(), mTarget.c_str()) != 0) {
-    mFailed = true;
-    Discard();
-    return false;
+  if (mDescriptor >= 0) {
+    const bool named = NameUnnamed();
+    const bool closed = close(mDescriptor) == 0;
+    mDescriptor = -1;
+    if (!named || !closed) return Fail();
   }
+  if (std::rename(mTemporary.c_str(), mTarget.c_str()) != 0) return Fail();
   mTemporary.clear();
   return true;
+}
+
+fs::path AtomicFile::Path() const {
+  return mTemporary.empty() ? fs::path("/proc/self/fd") / std::to_string(mDescriptor) : mTemporary;
+}
+
+bool AtomicFile::Fail() {
+  mFailed = true;
+  Discard();
+  return false;
 }
 
 void AtomicFile::Discard() {

@@ -1,7 +1,8 @@
 // New content for a file, written beside it and put in its place in one
 // step. The bytes go into an unnamed file in the target's folder (a hidden
-// file of a short name where the file system takes no unnamed file), so a
-// crash leaves the earlier file whole and nothing beside it. Any failed
+// file of a short name where the file system takes no unnamed file), which
+// gets a name only at the moment it replaces the target: so a crash leaves
+// the earlier file whole and nothing beside it. Any failed
 // write, flush or close makes the whole replacement fail: the target then
 // keeps its earlier content byte for byte.
 #pragma once
@@ -29,27 +30,32 @@ class AtomicFile {
 
   // False when these or any earlier bytes could not all be written.
   bool Write(const char* data, size_t size);
-  // Ends the writing (flushing the bytes to the disk when they are to
-  // replace an earlier file) and gives the new content a hidden name beside
-  // the target, where it can be read (Path) until Commit puts it in place
-  // or the object discards it; false when anything failed.
+  // Ends the writing, flushing the bytes to the disk when they are to
+  // replace an earlier file. The new content can then be read (Path) until
+  // Commit puts it in place or the object discards it; false when anything
+  // failed.
   bool Complete();
-  // Where the completed new content can be read.
-  const std::filesystem::path& Path() const { return mTemporary; }
-  // Completes the new content if need be and puts it in the target's place;
-  // false, with the target unchanged, when that or any write failed.
+  // Where the new content can be read once complete: a /proc entry while
+  // it has no name.
+  std::filesystem::path Path() const;
+  // Completes the new content if need be and puts it in the target's place:
+  // linked under a hidden name beside the target and renamed over it. False,
+  // with the target unchanged, when that or any write failed.
   bool Commit();
 
  private:
   AtomicFile(std::filesystem::path target, std::filesystem::path folder);
   int OpenNamed(unsigned mode);
   bool NameUnnamed();
+  bool Fail();  // discards the new content; false
   void Discard();
 
   std::filesystem::path mTarget;
   std::filesystem::path mFolder;
   std::filesystem::path mTemporary;  // empty while the new content has no name
   int mDescriptor = -1;
+  bool mReplacing = false;  // an earlier file stood at the target
+  bool mComplete = false;
   bool mFailed = false;
 };
 

@@ -151,13 +151,14 @@ TEST_F(TextOutputStreamTest, AKilledSaveLeavesNothingThatOutlivesIt) {
   struct Kill {
     const char* when;
     bool unnamed;
-    bool completed;  // the new content has its name beside the target
+    bool completed;  // all bytes written, the new content waits for its place
     bool leftover;   // what the killed process leaves until the next save
   };
   const Kill kills[] = {
       {"while writing an unnamed file", true, false, false},
       {"while writing a named file", false, false, true},
-      {"after naming the new content", true, true, true},
+      {"after completing an unnamed file", true, true, false},
+      {"after completing a named file", false, true, true},
   };
   for (const Kill& kill : kills) {
     SCOPED_TRACE(kill.when);

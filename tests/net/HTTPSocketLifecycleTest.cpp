@@ -147,11 +147,13 @@ TEST_F(HTTPSocketLifecycle, TheHandlerJudgesTheNewBodyWhichTakesThePlaceOnlyWhen
   HTTPSocket client;
   events.Bind(client);
   std::vector<std::optional<std::string>> read, underTheName, afterTheHandler;
+  std::vector<int> besideIt;
   client.DownloadComplete.Connect(
       [&](const std::string&, int status, const InternetHeadersPtr&, const FolderItemPtr& file) {
         auto stream = file->OpenAsTextFile();
         read.push_back(stream ? std::optional(stream->ReadAll()) : std::nullopt);
         underTheName.push_back(FileContent(Path("a.puz")));
+        besideIt.push_back(CountEntries(Path("")) - 1);  // a crash now leaves nothing else
         QTimer::singleShot(0, [&] { afterTheHandler.push_back(FileContent(Path("a.puz"))); });
         if (status == 200)
           client.Get(Url("a.puz"), Target("a.puz"));
@@ -165,6 +167,7 @@ TEST_F(HTTPSocketLifecycle, TheHandlerJudgesTheNewBodyWhichTakesThePlaceOnlyWhen
   EXPECT_EQ(read, (Contents{"one", "missing"}));
   EXPECT_EQ(underTheName, (Contents{"earlier", "one"}));
   EXPECT_EQ(afterTheHandler, (Contents{"one", "one"}));
+  EXPECT_EQ(besideIt, (std::vector<int>{0, 0}));
   EXPECT_EQ(CountEntries(Path("")), 1);
 }
 
