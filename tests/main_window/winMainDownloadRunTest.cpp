@@ -15,6 +15,7 @@
 #include "framework/gui/qt/Native.h"
 #include "framework/net/HTTPSocket.h"
 #include "main_window/winMain.h"
+#include "tests/support/FullFileSystem.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TestCertificates.h"
@@ -148,6 +149,21 @@ TEST_F(DownloadRun, OnlyAGoodBodyReplacesAnEarlierFile) {
   for (size_t i = 1; i <= days.size(); ++i) WriteFile(downloads / ("f" + Str(i) + ".puz"), "earlier " + Str(i));
   RunDays(days);
   EXPECT_EQ(CountEntries(downloads), static_cast<int>(days.size())) << "nothing beside the files";
+}
+
+TEST_F(DownloadRun, ADownloadOntoAFullDiskEndsTheRunAndKeepsTheEarlierFile) {
+  FullFileSystem disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+  WriteFile(disk.Path() / "f1.puz", "earlier");
+  disk.Fill();
+  chosen = std::make_shared<FolderItem>(disk.Path());
+  server.Respond(kOK + std::string(64 << 10, 'x'));
+  auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
+  SetDates(*w, "3/1/2008", "3/2/2008");
+  ASSERT_TRUE(Run(*w));
+  EXPECT_EQ(w->EditField7->Text(), "f1.puz ... Error 1\n");
+  EXPECT_EQ(FileContent(disk.Path() / "f1.puz"), "earlier");
+  EXPECT_EQ(CountEntries(disk.Path()), 2) << "the file and the filler alone";
 }
 
 TEST_F(DownloadRun, AFileNameOfTheLongestLengthDownloads) {
