@@ -83,7 +83,7 @@ std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& name, FileAccess 
   if (file->mDescriptor < 0 && (!unnamed || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
     file->mDescriptor = file->OpenNamed(mode);
   if (file->mDescriptor < 0) return nullptr;
-  if (exists && access == FileAccess::Default && fchmod(file->mDescriptor, earlier.st_mode & 07777) != 0) {
+  if (exists && access == FileAccess::Default && fchmod(file->mDescriptor, earlier.st_mode & 0777) != 0) {
     const int failure = errno;
     file.reset();
     errno = failure;

@@ -81,12 +81,15 @@ TEST_F(TextFile, BytesPassThroughWritingAndReadingUnchanged) {
 TEST_F(TextFile, CreateTextFileReplacesTheContentAndMayLeaveItEmpty) {
   auto item = std::make_shared<FolderItem>(Dir() / "list.txt");
   WriteFile(item->Path(), "a much longer earlier content\n");
+  fs::permissions(item->Path(), fs::perms(04750));
   auto out = item->CreateTextFile();
   ASSERT_NE(out, nullptr);
   out->Write("new");
   EXPECT_EQ(FileContent(item->Path()), "a much longer earlier content\n") << "replaced before Close";
   EXPECT_TRUE(out->Close());
   EXPECT_EQ(FileContent(item->Path()), "new");
+  EXPECT_EQ(fs::status(item->Path()).permissions(), fs::perms(0750))
+      << "the earlier file's permissions, without set-user-ID";
 
   out = item->CreateTextFile();
   ASSERT_NE(out, nullptr);
