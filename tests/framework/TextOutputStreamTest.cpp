@@ -38,6 +38,7 @@ std::string Contents(const fs::path& path) {
 
 class TextOutputStreamTest : public ::testing::Test {
  protected:
+  void TearDown() override { SetUnnamedFilesForTesting(true); }
   fs::path Path(const char* name) const { return fs::path(mFolder.path().toStdString()) / name; }
   QTemporaryDir mFolder;
 };
@@ -84,7 +85,6 @@ void ExpectSavesFail(const fs::path& folder, const std::function<std::shared_ptr
         stream->Write(std::string(size, 'x'));
         EXPECT_FALSE(stream->Close());
       }
-      SetUnnamedFilesForTesting(true);
       EXPECT_EQ(Contents(path), "earlier");
       std::vector<std::string> names;
       for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
@@ -139,7 +139,6 @@ TEST_F(TextOutputStreamTest, ANameOfTheLongestLengthIsSaved) {
   for (const bool unnamed : {true, false}) {
     SetUnnamedFilesForTesting(unnamed);
     auto stream = FolderItem(Path(name.c_str())).CreateTextFile();
-    SetUnnamedFilesForTesting(true);
     ASSERT_TRUE(stream);
     stream->Write(unnamed ? "unnamed" : "named");
     EXPECT_TRUE(stream->Close());
