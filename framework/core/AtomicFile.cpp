@@ -120,12 +120,16 @@ bool AtomicFile::Write(const char* data, size_t size) {
   return !mFailed;
 }
 
-// Links the unnamed file under a hidden name, through its /proc entry.
+// Links the unnamed file, through its /proc entry, under name.
+bool AtomicFile::LinkAs(const fs::path& name) const {
+  return linkat(AT_FDCWD, Path().c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Links the unnamed file under a fresh hidden name beside the target.
 bool AtomicFile::NameUnnamed() {
-  const fs::path self = Path();
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path name = NextTemporary(mFolder);
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    if (LinkAs(name)) {
       mTemporary = name;
       return true;
     }
@@ -153,10 +157,15 @@ bool AtomicFile::Complete() {
 bool AtomicFile::Commit() {
   if (!Complete()) return false;
   if (mDescriptor >= 0) {
-    const bool named = NameUnnamed();
+    // A link cannot replace a name: the unnamed file takes the name of a
+    // new file at once, and a hidden name first where it replaces one.
+    const bool placed = !mReplacing && LinkAs(mTarget);
+    const bool linked = placed || NameUnnamed();
     const bool closed = close(mDescriptor) == 0;
     mDescriptor = -1;
-    if (!named || !closed) return Fail();
+    if (placed && !closed) unlink(mTarget.c_str());
+    if (!linked || !closed) return Fail();
+    if (placed) return true;
   }
   if (std::rename(mTemporary.c_str(), mTarget.c_str()) != 0) return Fail();
   mTemporary.clear();

@@ -38,14 +38,15 @@ class AtomicFile {
   // Where the new content can be read once complete: a /proc entry while
   // it has no name.
   std::filesystem::path Path() const;
-  // Completes the new content if need be and puts it in the target's place:
-  // linked under a hidden name beside the target and renamed over it. False,
-  // with the target unchanged, when that or any write failed.
+  // Completes the new content if need be and puts it in the target's place
+  // (renamed over an earlier file from a hidden name beside it). False, with
+  // the target unchanged, when that or any write failed.
   bool Commit();
 
  private:
   AtomicFile(std::filesystem::path target, std::filesystem::path folder);
   int OpenNamed(unsigned mode);
+  bool LinkAs(const std::filesystem::path& name) const;
   bool NameUnnamed();
   bool Fail();  // discards the new content; false
   void Discard();

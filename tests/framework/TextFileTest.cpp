@@ -126,6 +126,17 @@ TEST_F(TextFile, CreateTextFileGivesNilWhereNoFileCanBeMade) {
   EXPECT_EQ(FileContent(Dir() / "folder" / "inside"), "y");
 }
 
+TEST_F(TextFile, AFileMadeWhileTheNewContentIsWrittenIsReplaced) {
+  auto item = std::make_shared<FolderItem>(Dir() / "list.txt");
+  auto out = item->CreateTextFile();
+  ASSERT_NE(out, nullptr);
+  out->Write("new");
+  WriteFile(item->Path(), "made meanwhile");
+  EXPECT_TRUE(out->Close());
+  EXPECT_EQ(FileContent(item->Path()), "new");
+  EXPECT_EQ(CountEntries(Dir()), 1);
+}
+
 TEST_F(TextFile, AFailedReplacementKeepsTheEarlierFileWhole) {
   fs::create_directory(Dir() / "sub");
   auto item = std::make_shared<FolderItem>(Dir() / "sub" / "list.txt");
