@@ -102,7 +102,7 @@ TEST_F(TextOutputStreamTest, ASaveOverAFileSizeLimitFailsAndKeepsTheEarlierFile)
 
 TEST_F(TextOutputStreamTest, ASaveOnAFullDiskFailsAndKeepsTheEarlierFile) {
   FullFileSystem disk;
-  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+  if (!disk.Mounted()) GTEST_SKIP() << FullFileSystem::kUnavailable;
   std::ofstream(disk.Path() / "kept") << "earlier";
   disk.Fill();
   ExpectSavesFail(disk.Path(), [] { return nullptr; });

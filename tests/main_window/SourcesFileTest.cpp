@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "framework/core/BackgroundTask.h"
@@ -193,17 +194,16 @@ TEST_F(SourcesFileTest, ASaveThatCannotWriteKeepsTheEarlierFile) {
 
 TEST_F(SourcesFileTest, ASmallListThatDoesNotReachTheDiskLeavesTheFileAndTheMenuAsTheyWere) {
   FullFileSystem disk;
-  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system needs root";
   struct Fault {
     const char* what;
     fs::path folder;
     std::function<std::shared_ptr<void>()> hold;
   };
-  const Fault faults[] = {
+  std::vector<Fault> faults = {
       {"a file-size limit", folder.path().toStdString(),
        [] { return std::make_shared<FileSizeLimit>(10); }},
-      {"a full disk", disk.Path(), [] { return nullptr; }},
   };
+  if (disk.Mounted()) faults.push_back({"a full disk", disk.Path(), [] { return nullptr; }});
   const std::string earlier = "a\tu\nb\tv";
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.what);
@@ -222,6 +222,7 @@ TEST_F(SourcesFileTest, ASmallListThatDoesNotReachTheDiskLeavesTheFileAndTheMenu
     EXPECT_EQ(MenuRows(*w), (Lines{"a", "b"}));
     w->Close();
   }
+  if (!disk.Mounted()) GTEST_SKIP() << "the full disk: " << FullFileSystem::kUnavailable;
 }
 
 TEST_F(SourcesFileTest, AWritableFileInAFolderThatTakesNoNewFileIsSaved) {

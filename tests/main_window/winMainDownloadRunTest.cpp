@@ -153,7 +153,7 @@ TEST_F(DownloadRun, OnlyAGoodBodyReplacesAnEarlierFile) {
 
 TEST_F(DownloadRun, ADownloadOntoAFullDiskEndsTheRunAndKeepsTheEarlierFile) {
   FullFileSystem disk;
-  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+  if (!disk.Mounted()) GTEST_SKIP() << FullFileSystem::kUnavailable;
   WriteFile(disk.Path() / "f1.puz", "earlier");
   disk.Fill();
   chosen = std::make_shared<FolderItem>(disk.Path());

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <QXmlStreamReader>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -237,16 +238,15 @@ TEST_F(PreferencesFileTest, PagePrefsFileHoldsOneWholeText) {
 
 TEST_F(PreferencesFileTest, ASmallFileThatDoesNotReachTheDiskAlertsAndKeepsTheEarlierFile) {
   FullFileSystem disk;
-  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system needs root";
   struct Fault {
     const char* what;
     std::filesystem::path folder;
     std::function<std::shared_ptr<void>()> hold;
   };
-  const Fault faults[] = {
+  std::vector<Fault> faults = {
       {"a file-size limit", Folder(), [] { return std::make_shared<FileSizeLimit>(100); }},
-      {"a full disk", disk.Path(), [] { return nullptr; }},
   };
+  if (disk.Mounted()) faults.push_back({"a full disk", disk.Path(), [] { return nullptr; }});
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.what);
     alerts.clear();
@@ -264,6 +264,7 @@ TEST_F(PreferencesFileTest, ASmallFileThatDoesNotReachTheDiskAlertsAndKeepsTheEa
     EXPECT_EQ(alerts, std::vector<std::string>{"couldn't write preferences File"});
     EXPECT_EQ(FileContent(fault.folder / kName), earlier);
   }
+  if (!disk.Mounted()) GTEST_SKIP() << "the full disk: " << FullFileSystem::kUnavailable;
 }
 
 TEST_F(PreferencesFileTest, AWritableFileInAFolderThatTakesNoNewFileIsSavedForItsOwnerAlone) {

@@ -12,6 +12,9 @@
 
 class FullFileSystem {
  public:
+  static constexpr const char* kUnavailable =
+      "no small file system can be mounted here (that needs root, or CAP_SYS_ADMIN in a container)";
+
   explicit FullFileSystem(const std::string& size = "256k")
       : mMounted(mount("tmpfs", mFolder.path().toLocal8Bit().constData(), "tmpfs", 0,
                        ("size=" + size).c_str()) == 0) {}
