@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "framework/core/AtomicFile.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
 
@@ -14,6 +15,8 @@ fs::path gPreferencesFolder;
 }  // namespace
 
 FolderItem::FolderItem(fs::path path) : mPath(std::move(path)) {}
+
+FolderItem::~FolderItem() = default;
 
 FolderItemPtr FolderItem::Child(const std::string& name) const {
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
@@ -43,12 +46,17 @@ bool FolderItem::Directory() const {
 }
 
 bool FolderItem::Delete() {
+  if (mReplacement) {
+    mReplacement.reset();
+    return true;
+  }
   std::error_code error;
   fs::remove(mPath, error);
   return !error && !Exists();
 }
 
 TextInputStreamPtr FolderItem::OpenAsTextFile() const {
+  if (mReplacement) return TextInputStream::Open(mReplacement->Path());
   if (Directory()) return nullptr;
   return TextInputStream::Open(mPath);
 }
@@ -63,6 +71,12 @@ bool FolderItem::CreateAsFolder() {
   fs::create_directories(mPath, error);
   return Directory();
 }
+
+void FolderItem::HoldReplacement(std::unique_ptr<AtomicFile> replacement) {
+  mReplacement = std::move(replacement);
+}
+
+std::unique_ptr<AtomicFile> FolderItem::TakeReplacement() { return std::move(mReplacement); }
 
 FolderItemPtr GetFolderItem(const std::string& path, int) {
   if (!path.empty()) return std::make_shared<FolderItem>(fs::path(path));

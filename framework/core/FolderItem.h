@@ -7,6 +7,7 @@
 
 #include "framework/core/FileAccess.h"
 
+class AtomicFile;
 class TextInputStream;
 class TextOutputStream;
 class FolderItem;
@@ -17,6 +18,7 @@ using TextOutputStreamPtr = std::shared_ptr<TextOutputStream>;
 class FolderItem {
  public:
   explicit FolderItem(std::filesystem::path path);
+  ~FolderItem();
 
   // The item called name inside this folder, whether it exists or not; Nil
   // when name cannot name an item here (empty, ".", "..", or with a "/").
@@ -43,8 +45,16 @@ class FolderItem {
   // folder exists afterwards.
   bool CreateAsFolder();
 
+  // New content waiting to replace this file while it is judged (a
+  // download's body): meanwhile OpenAsTextFile reads the new content and
+  // Delete discards it, leaving the file itself as it was.
+  void HoldReplacement(std::unique_ptr<AtomicFile> replacement);
+  // The waiting new content, unless Delete discarded it; Nil afterwards.
+  std::unique_ptr<AtomicFile> TakeReplacement();
+
  private:
   std::filesystem::path mPath;
+  std::unique_ptr<AtomicFile> mReplacement;
 };
 
 // The folder named by path; "" gives the application's own folder (the

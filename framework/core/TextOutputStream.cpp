@@ -1,55 +1,75 @@
 #include "framework/core/TextOutputStream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <QSaveFile>
-#include <QString>
+#include <cerrno>
 #include <system_error>
 
+#include "framework/core/AtomicFile.h"
 #include "framework/core/Text.h"
 
 namespace {
-// Opens the file beside the target that the save file writes to. The file is
-// created under a mask that keeps everyone else out, and QSaveFile hands on
-// the target's permission, which is restricted first: so no one else can
-// open the new bytes at any moment, not even the empty file before them.
-bool OpenForOwnerOnly(QSaveFile& file, const std::filesystem::path& path) {
-  std::error_code error;
-  if (std::filesystem::exists(path, error))
-    std::filesystem::permissions(
-        path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
-  if (error) return false;
-  mode_t previousMask = ::umask(S_IRWXG | S_IRWXO);
-  bool opened = file.open(QIODevice::WriteOnly);
-  ::umask(previousMask);
-  return opened && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+// Rewrites the file open as descriptor with text. Room for the longer
+// content is claimed first, so a full disk or a file-size limit fails the
+// rewrite before any earlier byte is touched.
+bool RewriteInPlace(int descriptor, const std::string& text) {
+  struct stat earlier {};
+  if (fstat(descriptor, &earlier) != 0) return false;
+  const auto size = static_cast<off_t>(text.size());
+  if (size > earlier.st_size && posix_fallocate(descriptor, 0, size) != 0) {
+    (void)ftruncate(descriptor, earlier.st_size);
+    return false;
+  }
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t written = pwrite(descriptor, text.data() + done, text.size() - done,
+                                   static_cast<off_t>(done));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    done += static_cast<size_t>(written);
+  }
+  return ftruncate(descriptor, size) == 0 && fsync(descriptor) == 0;
 }
 }  // namespace
 
 std::shared_ptr<TextOutputStream> TextOutputStream::Create(const std::filesystem::path& path,
                                                            FileAccess access) {
-  auto file = std::make_unique<QSaveFile>(QString::fromStdString(path.string()));
-  bool opened = access == FileAccess::OwnerOnly ? OpenForOwnerOnly(*file, path)
-                                                : file->open(QIODevice::WriteOnly);
-  if (!opened) return nullptr;
-  return std::shared_ptr<TextOutputStream>(new TextOutputStream(std::move(file)));
+  std::error_code error;
+  if (access == FileAccess::OwnerOnly && std::filesystem::exists(path, error))
+    std::filesystem::permissions(
+        path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
+  if (error) return nullptr;
+  auto stream = std::shared_ptr<TextOutputStream>(new TextOutputStream());
+  stream->mFile = AtomicFile::Create(path, access);
+  // A folder that the user may not write to, holding a file that he may.
+  if (!stream->mFile && (errno == EACCES || errno == EPERM))
+    stream->mInPlace = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (!stream->mFile && stream->mInPlace < 0) return nullptr;
+  return stream;
 }
-
-TextOutputStream::TextOutputStream(std::unique_ptr<QSaveFile> file) : mFile(std::move(file)) {}
 
 TextOutputStream::~TextOutputStream() { Close(); }
 
 void TextOutputStream::Write(const std::string& text) {
-  if (!mFile || text.empty()) return;
-  if (mFile->write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
-    mFile->cancelWriting();
+  if (mFile)
+    mFile->Write(text.data(), text.size());
+  else if (mInPlace >= 0)
+    mText += text;
 }
 
 void TextOutputStream::WriteLine(const std::string& text) { Write(text + EndOfLine); }
 
 bool TextOutputStream::Close() {
-  if (!mFile) return true;
-  bool committed = mFile->commit();
+  bool written = true;
+  if (mFile) written = mFile->Commit();
   mFile.reset();
-  return committed;
+  if (mInPlace >= 0) {
+    written = RewriteInPlace(mInPlace, mText);
+    if (close(mInPlace) != 0) written = false;
+  }
+  mInPlace = -1;
+  mText.clear();
+  return written;
 }

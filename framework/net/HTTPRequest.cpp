@@ -19,7 +19,7 @@ int64_t ContentLength(const InternetHeaders& headers) {
 }
 }  // namespace
 
-HTTPRequest::HTTPRequest(Plan plan, std::unique_ptr<DownloadFile> file, Completion completion,
+HTTPRequest::HTTPRequest(Plan plan, std::unique_ptr<AtomicFile> file, Completion completion,
                          Failure failure)
     : mPlan(std::move(plan)),
       mFile(std::move(file)),
@@ -158,13 +158,12 @@ void HTTPRequest::Finish() {
   const InternetHeadersPtr headers = mHead.Headers();
   const int64_t announced = ContentLength(*headers);
   if (announced >= 0 && mBodySize < static_cast<uint64_t>(announced)) return Fail(ECONNRESET);
-  if (mFile && !mFile->Commit()) return Fail(1);
-  mFile.reset();
+  if (mFile && !mFile->Complete()) return Fail(1);
   mPhase = Phase::Finished;
   StopSocket();
   const Completion completion = std::move(mCompletion);
   mFailure = nullptr;
-  if (completion) completion(mHead.Status(), headers);
+  if (completion) completion(mHead.Status(), headers, std::move(mFile));
 }
 
 void HTTPRequest::Fail(int code) {

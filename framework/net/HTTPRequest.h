@@ -1,6 +1,7 @@
 // One HTTP request on one socket: connects (through a proxy's CONNECT tunnel
 // and over TLS when asked), sends the request, streams the response body
-// into the download file as it arrives, and reports the end exactly once.
+// into the new file as it arrives, and reports the end exactly once: a
+// complete response with its body completed on disk but not yet in place.
 #pragma once
 
 #include <QAbstractSocket>
@@ -10,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/net/DownloadFile.h"
+#include "framework/core/AtomicFile.h"
 #include "framework/net/ResponseHead.h"
 
 class QTcpSocket;
@@ -26,11 +27,12 @@ class HTTPRequest : public QObject {
     std::string request;
     int failure = 0;  // when not 0, reported instead of connecting
   };
-  using Completion = std::function<void(int status, InternetHeadersPtr headers)>;
+  using Completion =
+      std::function<void(int status, InternetHeadersPtr headers, std::unique_ptr<AtomicFile> body)>;
   using Failure = std::function<void(int code)>;
 
-  // file may be null: the body is then dropped.
-  HTTPRequest(Plan plan, std::unique_ptr<DownloadFile> file, Completion completion,
+  // file may be null: the body is then dropped, and the completion gets none.
+  HTTPRequest(Plan plan, std::unique_ptr<AtomicFile> file, Completion completion,
               Failure failure);
 
   void Start();
@@ -55,7 +57,7 @@ class HTTPRequest : public QObject {
   void StopSocket();
 
   Plan mPlan;
-  std::unique_ptr<DownloadFile> mFile;
+  std::unique_ptr<AtomicFile> mFile;
   Completion mCompletion;
   Failure mFailure;
   QTcpSocket* mSocket = nullptr;  // a child of this object

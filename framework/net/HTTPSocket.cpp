@@ -21,6 +21,8 @@ struct HTTPSocket::Impl {
   std::vector<std::pair<std::string, std::string>> headers{{"Accept", "*/*"},
                                                            {"Accept-Language", "en"}};
   HTTPRequest* request = nullptr;
+  // Gone with the client, which a handler may release.
+  const std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
   void Retire() {
     if (request) request->Abandon();
@@ -72,8 +74,8 @@ void HTTPSocket::Disconnect() { d->Retire(); }
 
 void HTTPSocket::Get(const std::string& url, const FolderItemPtr& file) {
   d->Retire();
-  std::unique_ptr<DownloadFile> target;
-  if (file && !(target = DownloadFile::Create(file->Path()))) return Error.Raise(1);
+  std::unique_ptr<AtomicFile> target;
+  if (file && !(target = AtomicFile::Create(file->Path()))) return Error.Raise(1);
 
   const RequestURL parts(url);
   HTTPRequest::Plan plan;
@@ -94,9 +96,16 @@ void HTTPSocket::Get(const std::string& url, const FolderItemPtr& file) {
 
   d->request = new HTTPRequest(
       std::move(plan), std::move(target),
-      [this, url, file](int status, const InternetHeadersPtr& headers) {
+      [this, url, file, alive = std::weak_ptr<bool>(d->alive)](
+          int status, const InternetHeadersPtr& headers, std::unique_ptr<AtomicFile> body) {
         d->Retire();
+        // The handler judges the new body through file; a body it did not
+        // delete then takes the file's place, and an earlier file stays as
+        // it was until then, and for good when the body is deleted.
+        if (file) file->HoldReplacement(std::move(body));
         DownloadComplete.Raise(url, status, headers, file);
+        const std::unique_ptr<AtomicFile> kept = file ? file->TakeReplacement() : nullptr;
+        if (kept && !kept->Commit() && !alive.expired()) Error.Raise(1);
       },
       [this](int code) {
         d->Retire();

@@ -28,10 +28,12 @@ class HTTPSocket {
   // value removes it. "Proxy-Authorization" goes to the proxy only.
   void SetRequestHeader(const std::string& name, const std::string& value);
 
-  // Downloads url into file, which is created or emptied first and removed
-  // again when the request fails or is abandoned (file Nil: the body is
-  // dropped). A file that is a folder or cannot be written raises Error(1)
-  // before Get returns, without connecting.
+  // Downloads url into file: the body goes into a new file beside it, and
+  // an earlier file stays as it was until a complete body that the
+  // DownloadComplete handler did not delete replaces it (file Nil: the body
+  // is dropped). A request that fails or is abandoned leaves nothing. A file
+  // that is a folder or cannot be written raises Error(1) before Get
+  // returns, without connecting.
   void Get(const std::string& url, const FolderItemPtr& file);
 
   // Closes the connection and abandons the request in flight; nothing of it
@@ -40,6 +42,9 @@ class HTTPSocket {
 
   // A response arrived and the server closed the connection: its status (0
   // when there was no status line), its header lines and the target file.
+  // While the handler runs, reading file reads the new body and deleting
+  // file discards it; when the handler returns, a body it did not delete is
+  // put in the file's place (Error(1) follows when that fails).
   // Parameters: url, httpStatus, headers, file.
   Event<const std::string&, int, const InternetHeadersPtr&, const FolderItemPtr&> DownloadComplete;
   // The request failed: 1 for the target file, else a system error number

@@ -81,12 +81,15 @@ TEST_F(TextFile, BytesPassThroughWritingAndReadingUnchanged) {
 TEST_F(TextFile, CreateTextFileReplacesTheContentAndMayLeaveItEmpty) {
   auto item = std::make_shared<FolderItem>(Dir() / "list.txt");
   WriteFile(item->Path(), "a much longer earlier content\n");
+  fs::permissions(item->Path(), fs::perms(04750));
   auto out = item->CreateTextFile();
   ASSERT_NE(out, nullptr);
   out->Write("new");
   EXPECT_EQ(FileContent(item->Path()), "a much longer earlier content\n") << "replaced before Close";
   EXPECT_TRUE(out->Close());
   EXPECT_EQ(FileContent(item->Path()), "new");
+  EXPECT_EQ(fs::status(item->Path()).permissions(), fs::perms(0750))
+      << "the earlier file's permissions, without set-user-ID";
 
   out = item->CreateTextFile();
   ASSERT_NE(out, nullptr);
@@ -94,6 +97,18 @@ TEST_F(TextFile, CreateTextFileReplacesTheContentAndMayLeaveItEmpty) {
   EXPECT_TRUE(out->Close());
   EXPECT_TRUE(item->Exists());
   EXPECT_EQ(fs::file_size(item->Path()), 0u);
+}
+
+TEST_F(TextFile, ALinkedFileIsReplacedWhereItLies) {
+  fs::create_directory(Dir() / "elsewhere");
+  WriteFile(Dir() / "elsewhere" / "real.txt", "earlier");
+  fs::create_symlink("elsewhere/real.txt", Dir() / "list.txt");
+  auto out = std::make_shared<FolderItem>(Dir() / "list.txt")->CreateTextFile();
+  ASSERT_NE(out, nullptr);
+  out->Write("new");
+  EXPECT_TRUE(out->Close());
+  EXPECT_TRUE(fs::is_symlink(Dir() / "list.txt"));
+  EXPECT_EQ(FileContent(Dir() / "elsewhere" / "real.txt"), "new");
 }
 
 TEST_F(TextFile, CreateTextFileGivesNilWhereNoFileCanBeMade) {
@@ -109,6 +124,17 @@ TEST_F(TextFile, CreateTextFileGivesNilWhereNoFileCanBeMade) {
   EXPECT_EQ(aFolder->CreateTextFile(), nullptr);
   EXPECT_EQ(aFolder->OpenAsTextFile(), nullptr);
   EXPECT_EQ(FileContent(Dir() / "folder" / "inside"), "y");
+}
+
+TEST_F(TextFile, AFileMadeWhileTheNewContentIsWrittenIsReplaced) {
+  auto item = std::make_shared<FolderItem>(Dir() / "list.txt");
+  auto out = item->CreateTextFile();
+  ASSERT_NE(out, nullptr);
+  out->Write("new");
+  WriteFile(item->Path(), "made meanwhile");
+  EXPECT_TRUE(out->Close());
+  EXPECT_EQ(FileContent(item->Path()), "new");
+  EXPECT_EQ(CountEntries(Dir()), 1);
 }
 
 TEST_F(TextFile, AFailedReplacementKeepsTheEarlierFileWhole) {

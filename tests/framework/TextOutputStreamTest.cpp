@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
+#include <climits>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <vector>
 
+#include "framework/core/AtomicFile.h"
 #include "framework/core/FolderItem.h"
 #include "framework/core/TextOutputStream.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FullFileSystem.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -29,10 +38,11 @@ std::string Contents(const fs::path& path) {
 
 class TextOutputStreamTest : public ::testing::Test {
  protected:
+  void TearDown() override { SetUnnamedFilesForTesting(true); }
   fs::path Path(const char* name) const { return fs::path(mFolder.path().toStdString()) / name; }
   QTemporaryDir mFolder;
 };
-}  // namespace
+
 
 TEST_F(TextOutputStreamTest, OwnerOnlyFilesAreNeverOpenToOthers) {
   mode_t previousMask = umask(0);  // the most permissive mask a user could have
@@ -58,18 +68,125 @@ TEST_F(TextOutputStreamTest, OwnerOnlyFilesAreNeverOpenToOthers) {
   umask(previousMask);
 }
 
-TEST_F(TextOutputStreamTest, AFailedWriteKeepsTheEarlierFile) {
-  auto path = Path("kept");
-  std::ofstream(path) << "earlier";
-  auto stream = FolderItem(path).CreateTextFile(FileAccess::OwnerOnly);
+// Replaces an earlier file in folder with texts a few hundred bytes long
+// and longer than any buffer, with new files unnamed and named, while
+// fault() holds: every save must fail and leave the earlier file, byte for
+// byte, and nothing beside it.
+void ExpectSavesFail(const fs::path& folder, const std::function<std::shared_ptr<void>()>& fault) {
+  const fs::path path = folder / "kept";
+  for (const bool unnamed : {true, false}) {
+    for (const size_t size : {size_t{300}, size_t{1} << 20}) {
+      SCOPED_TRACE((unnamed ? "unnamed, " : "named, ") + std::to_string(size) + " bytes");
+      SetUnnamedFilesForTesting(unnamed);
+      auto stream = FolderItem(path).CreateTextFile(FileAccess::OwnerOnly);
+      ASSERT_TRUE(stream);
+      {
+        const auto faulty = fault();
+        stream->Write(std::string(size, 'x'));
+        EXPECT_FALSE(stream->Close());
+      }
+      EXPECT_EQ(Contents(path), "earlier");
+      std::vector<std::string> names;
+      for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+      std::erase(names, ".filler");
+      EXPECT_EQ(names, std::vector<std::string>{"kept"});
+    }
+  }
+}
+}  // namespace
+
+TEST_F(TextOutputStreamTest, ASaveOverAFileSizeLimitFailsAndKeepsTheEarlierFile) {
+  std::ofstream(Path("kept")) << "earlier";
+  ExpectSavesFail(Path(""), [] { return std::make_shared<FileSizeLimit>(100); });
+}
+
+TEST_F(TextOutputStreamTest, ASaveOnAFullDiskFailsAndKeepsTheEarlierFile) {
+  FullFileSystem disk;
+  if (!disk.Mounted()) GTEST_SKIP() << FullFileSystem::kUnavailable;
+  std::ofstream(disk.Path() / "kept") << "earlier";
+  disk.Fill();
+  ExpectSavesFail(disk.Path(), [] { return nullptr; });
+}
+
+TEST_F(TextOutputStreamTest, AFolderThatTakesNoNewFileHasItsFilesRewrittenInPlace) {
+  std::ofstream(Path("settings")) << "an earlier and longer content";
+  fs::permissions(Path("settings"), fs::perms(0644));
+  ReadOnlyFolder readOnly(Path(""));
+  if (!readOnly.Holds()) GTEST_SKIP() << "this folder cannot be made to refuse new files";
+
+  auto stream = FolderItem(Path("settings")).CreateTextFile(FileAccess::OwnerOnly);
   ASSERT_TRUE(stream);
-  {
-    FileSizeLimit limit(64);
-    stream->Write(std::string(100000, 'x'));
+  EXPECT_EQ(Mode(Path("settings")), 0600u);
+  stream->Write("new");
+  EXPECT_TRUE(stream->Close());
+  EXPECT_EQ(Contents(Path("settings")), "new");
+  EXPECT_EQ(Mode(Path("settings")), 0600u);
+
+  {  // Room for a longer text is claimed before any earlier byte is touched.
+    stream = FolderItem(Path("settings")).CreateTextFile();
+    ASSERT_TRUE(stream);
+    FileSizeLimit limit(100);
+    stream->Write(std::string(1 << 20, 'x'));
     EXPECT_FALSE(stream->Close());
   }
-  EXPECT_EQ(Contents(path), "earlier");
-  EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(Contents(Path("settings")), "new");
+  EXPECT_EQ(FolderItem(Path("absent")).CreateTextFile(), nullptr);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Path("")), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextOutputStreamTest, ANameOfTheLongestLengthIsSaved) {
+  const std::string name(NAME_MAX, 'n');
+  for (const bool unnamed : {true, false}) {
+    SetUnnamedFilesForTesting(unnamed);
+    auto stream = FolderItem(Path(name.c_str())).CreateTextFile();
+    ASSERT_TRUE(stream);
+    stream->Write(unnamed ? "unnamed" : "named");
+    EXPECT_TRUE(stream->Close());
+    EXPECT_EQ(Contents(Path(name.c_str())), unnamed ? "unnamed" : "named");
+  }
+}
+
+TEST_F(TextOutputStreamTest, AKilledSaveLeavesNothingThatOutlivesIt) {
+  struct Kill {
+    const char* when;
+    bool unnamed;
+    bool completed;  // all bytes written, the new content waits for its place
+    bool leftover;   // what the killed process leaves until the next save
+  };
+  const Kill kills[] = {
+      {"while writing an unnamed file", true, false, false},
+      {"while writing a named file", false, false, true},
+      {"after completing an unnamed file", true, true, false},
+      {"after completing a named file", false, true, true},
+  };
+  for (const Kill& kill : kills) {
+    SCOPED_TRACE(kill.when);
+    QTemporaryDir folder;
+    const fs::path path = fs::path(folder.path().toStdString()) / "kept";
+    std::ofstream(path) << "earlier";
+    const pid_t child = fork();
+    if (child == 0) {
+      SetUnnamedFilesForTesting(kill.unnamed);
+      auto file = AtomicFile::Create(path);
+      const std::string bytes(1 << 20, 'x');
+      if (file && file->Write(bytes.data(), bytes.size()) && (!kill.completed || file->Complete()))
+        raise(SIGKILL);
+      _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child could not write";
+    EXPECT_EQ(Contents(path), "earlier");
+    EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()),
+              kill.leftover ? 2 : 1);
+
+    auto stream = FolderItem(path).CreateTextFile();  // the next save here removes the leftover
+    ASSERT_TRUE(stream);
+    stream->Write("later");
+    EXPECT_TRUE(stream->Close());
+    EXPECT_EQ(Contents(path), "later");
+    EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
+  }
 }
 
 TEST_F(TextOutputStreamTest, CreateAsFolderMakesMissingFolders) {

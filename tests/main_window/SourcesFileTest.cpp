@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "framework/core/BackgroundTask.h"
@@ -9,7 +10,9 @@
 #include "framework/core/Text.h"
 #include "main_window/winMain.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FullFileSystem.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -187,4 +190,49 @@ TEST_F(SourcesFileTest, ASaveThatCannotWriteKeepsTheEarlierFile) {
   WriteFile(SourcesPath() / "keep", "k");
   w->SaveSources();
   EXPECT_EQ(FileContent(SourcesPath() / "keep"), "k");
+}
+
+TEST_F(SourcesFileTest, ASmallListThatDoesNotReachTheDiskLeavesTheFileAndTheMenuAsTheyWere) {
+  FullFileSystem disk;
+  struct Fault {
+    const char* what;
+    fs::path folder;
+    std::function<std::shared_ptr<void>()> hold;
+  };
+  std::vector<Fault> faults = {
+      {"a file-size limit", folder.path().toStdString(),
+       [] { return std::make_shared<FileSizeLimit>(10); }},
+  };
+  if (disk.Mounted()) faults.push_back({"a full disk", disk.Path(), [] { return nullptr; }});
+  const std::string earlier = "a\tu\nb\tv";
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    SetApplicationFolderForTesting(fault.folder);
+    WriteFile(fault.folder / "sources.txt", earlier);
+    if (fault.folder == disk.Path()) disk.Fill();
+    auto w = winMain();
+    w->sources = {"edited\thttps://example.com/<YYYY>.puz\t"};
+    {
+      const auto held = fault.hold();
+      w->SaveSources();
+    }
+    EXPECT_EQ(FileContent(fault.folder / "sources.txt"), earlier);
+    w->LoadSources();
+    EXPECT_EQ(w->sources, (Lines{"a\tu", "b\tv"}));
+    EXPECT_EQ(MenuRows(*w), (Lines{"a", "b"}));
+    w->Close();
+  }
+  if (!disk.Mounted()) GTEST_SKIP() << "the full disk: " << FullFileSystem::kUnavailable;
+}
+
+TEST_F(SourcesFileTest, AWritableFileInAFolderThatTakesNoNewFileIsSaved) {
+  WriteSources("a\tu\nb\tv\nc\tw");
+  auto w = winMain();
+  ReadOnlyFolder readOnly(folder.path().toStdString());
+  if (!readOnly.Holds()) GTEST_SKIP() << "this folder cannot be made to refuse new files";
+  w->sources = {"edited\tline\t"};
+  w->SaveSources();
+  EXPECT_EQ(FileContent(SourcesPath()), "edited\tline\t");
+  w->LoadSources();
+  EXPECT_EQ(MenuRows(*w), (Lines{"edited"}));
 }

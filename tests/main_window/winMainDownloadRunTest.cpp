@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <climits>
 #include <fstream>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "framework/gui/qt/Native.h"
 #include "framework/net/HTTPSocket.h"
 #include "main_window/winMain.h"
+#include "tests/support/FullFileSystem.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/ShownLines.h"
@@ -43,6 +45,13 @@ class PaintWatch : public QObject {
 
  private:
   std::function<void()> mOnPaint;
+};
+
+// One day per row: what the server answers, the log line, the file left.
+struct Day {
+  std::string reply;
+  std::string logLine;
+  std::optional<std::string> file;
 };
 
 class DownloadRun : public GuiTest {
@@ -101,19 +110,31 @@ class DownloadRun : public GuiTest {
            w.EditField1->Enabled() && w.PopupMenu1->Enabled();
   }
 
+  // Runs the days of March 2008 from the 1st, one per row, day n asking for
+  // "f<n>.puz", and checks each day's log line and the file it leaves.
+  std::shared_ptr<class winMain> RunDays(const std::vector<Day>& days) {
+    server.SetResponder([&days](const std::string& request) -> std::optional<std::string> {
+      const int day = static_cast<int>(Val(Mid(request, InStr(request, "/f") + 2)));
+      return days[static_cast<size_t>(day - 1)].reply;
+    });
+    auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
+    SetDates(*w, "3/1/2008", "3/" + Str(days.size()) + "/2008");
+    EXPECT_TRUE(Run(*w));
+    std::string log;
+    for (size_t i = 0; i < days.size(); ++i) {
+      log += days[i].logLine + EndOfLine;
+      EXPECT_EQ(FileContent(downloads / ("f" + Str(i + 1) + ".puz")), days[i].file) << i + 1;
+    }
+    EXPECT_EQ(w->EditField7->Text(), log);
+    return w;
+  }
+
   ScriptedServer server;
   fs::path downloads;
   FolderItemPtr chosen;
   std::vector<std::string> captions;
   std::vector<FolderItemPtr> initialFolders;
   std::function<void()> whileChoosing;
-};
-
-// One day per row: what the server answers, the log line, the file left.
-struct Day {
-  std::string reply;
-  std::string logLine;
-  std::optional<std::string> file;
 };
 
 TEST_F(DownloadRun, EveryOutcomeHasItsLogLine) {
@@ -128,21 +149,51 @@ TEST_F(DownloadRun, EveryOutcomeHasItsLogLine) {
       {kOK + "first line\rf8.puz on the second", "f8.puz ... OK", "first line\rf8.puz on the second"},
       {kOK + "f9.puz" + std::string(3 << 20, 'x'), "f9.puz ... File not found", std::nullopt},
   };
-  server.SetResponder([&](const std::string& request) -> std::optional<std::string> {
-    const int day = static_cast<int>(Val(Mid(request, InStr(request, "/f") + 2)));
-    return days[static_cast<size_t>(day - 1)].reply;
-  });
-  auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
-  SetDates(*w, "3/1/2008", "3/9/2008");
-  ASSERT_TRUE(Run(*w));
-  std::string log;
-  for (size_t i = 0; i < days.size(); ++i) {
-    log += days[i].logLine + EndOfLine;
-    EXPECT_EQ(FileContent(downloads / ("f" + Str(i + 1) + ".puz")), days[i].file) << i + 1;
-  }
-  EXPECT_EQ(w->EditField7->Text(), log);
+  auto w = RunDays(days);
   EXPECT_TRUE(Idle(*w));
   EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(DownloadRun, OnlyAGoodBodyReplacesAnEarlierFile) {
+  const std::vector<Day> days = {
+      {"HTTP/1.0 404 Not Found\r\n\r\nmissing", "f1.puz ... 404:Not Found", "earlier 1"},
+      {"HTTP/1.0 503 Service Unavailable\r\n\r\nbusy", "f2.puz ... 503:Out of Resources", "earlier 2"},
+      {"no status line", "f3.puz ... 0:", "earlier 3"},
+      {kOK + "<h1>f4.puz: File not found</h1>", "f4.puz ... File not found", "earlier 4"},
+      {kOK + "new 5", "f5.puz ... OK", "new 5"},
+      {"HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\ncut short", "f6.puz ... Error " + Str(ECONNRESET),
+       "earlier 6"},
+  };
+  for (size_t i = 1; i <= days.size(); ++i) WriteFile(downloads / ("f" + Str(i) + ".puz"), "earlier " + Str(i));
+  RunDays(days);
+  EXPECT_EQ(CountEntries(downloads), static_cast<int>(days.size())) << "nothing beside the files";
+}
+
+TEST_F(DownloadRun, ADownloadOntoAFullDiskEndsTheRunAndKeepsTheEarlierFile) {
+  FullFileSystem disk;
+  if (!disk.Mounted()) GTEST_SKIP() << FullFileSystem::kUnavailable;
+  WriteFile(disk.Path() / "f1.puz", "earlier");
+  disk.Fill();
+  chosen = std::make_shared<FolderItem>(disk.Path());
+  server.Respond(kOK + std::string(64 << 10, 'x'));
+  auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
+  SetDates(*w, "3/1/2008", "3/2/2008");
+  ASSERT_TRUE(Run(*w));
+  EXPECT_EQ(w->EditField7->Text(), "f1.puz ... Error 1\n");
+  EXPECT_EQ(FileContent(disk.Path() / "f1.puz"), "earlier");
+  EXPECT_EQ(CountEntries(disk.Path()), 2) << "the file and the filler alone";
+}
+
+TEST_F(DownloadRun, AFileNameOfTheLongestLengthDownloads) {
+  const std::string name = std::string(NAME_MAX - 6, 'n') + "01.puz";
+  WriteFile(downloads / name, "earlier");
+  server.Respond(kOK + "new");
+  auto w = Open({"Long\thttp://127.0.0.1:{port}/" + std::string(NAME_MAX - 6, 'n') + "<DD>.puz"});
+  SetDates(*w, "3/1/2008", "3/1/2008");
+  ASSERT_TRUE(Run(*w));
+  EXPECT_EQ(w->EditField7->Text(), name + " ... OK\n");
+  EXPECT_EQ(FileContent(downloads / name), "new");
+  EXPECT_EQ(CountEntries(downloads), 1);
 }
 
 TEST_F(DownloadRun, NoItemForTheNameLogsFileIsNil) {

@@ -3,9 +3,16 @@
 // while it arrives.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QTemporaryDir>
+#include <QTimer>
+#include <csignal>
 #include <memory>
 
+#include "framework/core/AtomicFile.h"
+#include "framework/core/TextInputStream.h"
 #include "framework/net/HTTPSocket.h"
 #include "tests/net/ClientEvents.h"
 #include "tests/support/ScriptedServer.h"
@@ -105,21 +112,136 @@ TEST_F(HTTPSocketLifecycle, BodyReachesTheDiskWhileItArrives) {
   ASSERT_TRUE(GetHeld(client, "big"));
   const std::string part(4 << 20, 'x');
   server.SendToHeld(kOK + part);
-  // The bytes so far are on disk, not in memory, in the one file beside the
-  // target that takes the target's place at the end.
+  // The bytes so far are on disk, not in memory, in a file of the target's
+  // folder that has no name yet: this process reaches it only through its
+  // descriptor.
   auto written = [&] {
-    std::filesystem::directory_iterator entries(Path(""));
-    return entries != std::filesystem::directory_iterator() &&
-           FileContent(entries->path()) == part;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code error;
+      const std::string opened = std::filesystem::read_symlink(entry.path(), error).string();
+      if (opened.rfind(Path("").string(), 0) == 0 && std::filesystem::file_size(entry.path(), error) == part.size())
+        return FileContent(entry.path()) == part;
+    }
+    return false;
   };
   ASSERT_TRUE(QTest::qWaitFor(written, 20000));
-  EXPECT_FALSE(FileContent(Path("big"))) << "nothing stands under the name before the end";
+  EXPECT_EQ(CountEntries(Path("")), 0) << "nothing stands under any name before the end";
   EXPECT_TRUE(events.events.empty());
   server.ReleaseHeld("end");
   ASSERT_TRUE(events.WaitFor());
   EXPECT_EQ(events.events[0], "DownloadComplete(200)");
   EXPECT_EQ(FileContent(Path("big")), part + "end");
   EXPECT_EQ(CountEntries(Path("")), 1);
+}
+
+TEST_F(HTTPSocketLifecycle, TheHandlerJudgesTheNewBodyWhichTakesThePlaceOnlyWhenKept) {
+  // The same file twice, the second request issued by the first's handler:
+  // the first body is kept, the second (a 404) deleted.
+  std::vector<std::string> replies = {kOK + "one", "HTTP/1.0 404 Not Found\r\n\r\nmissing"};
+  server.SetResponder([&](const std::string&) -> std::optional<std::string> {
+    const std::string reply = replies.front();
+    replies.erase(replies.begin());
+    return reply;
+  });
+  WriteFile(Path("a.puz"), "earlier");
+  HTTPSocket client;
+  events.Bind(client);
+  std::vector<std::optional<std::string>> read, underTheName, afterTheHandler;
+  std::vector<int> besideIt;
+  client.DownloadComplete.Connect(
+      [&](const std::string&, int status, const InternetHeadersPtr&, const FolderItemPtr& file) {
+        auto stream = file->OpenAsTextFile();
+        read.push_back(stream ? std::optional(stream->ReadAll()) : std::nullopt);
+        underTheName.push_back(FileContent(Path("a.puz")));
+        besideIt.push_back(CountEntries(Path("")) - 1);  // a crash now leaves nothing else
+        QTimer::singleShot(0, [&] { afterTheHandler.push_back(FileContent(Path("a.puz"))); });
+        if (status == 200)
+          client.Get(Url("a.puz"), Target("a.puz"));
+        else
+          EXPECT_TRUE(file->Delete());
+      });
+  client.Get(Url("a.puz"), Target("a.puz"));
+  ASSERT_TRUE(events.WaitFor(2));
+  QTest::qWait(20);
+  using Contents = std::vector<std::optional<std::string>>;
+  EXPECT_EQ(read, (Contents{"one", "missing"}));
+  EXPECT_EQ(underTheName, (Contents{"earlier", "one"}));
+  EXPECT_EQ(afterTheHandler, (Contents{"one", "one"}));
+  EXPECT_EQ(besideIt, (std::vector<int>{0, 0}));
+  EXPECT_EQ(CountEntries(Path("")), 1);
+}
+
+TEST_F(HTTPSocketLifecycle, ABodyThatCannotTakeItsPlaceIsReportedAfterTheHandler) {
+  server.Respond(kOK + "body");
+  auto client = std::make_unique<HTTPSocket>();
+  events.Bind(*client);
+  bool release = false;
+  client->DownloadComplete.Connect([&](const std::string&, int, const InternetHeadersPtr&, const FolderItemPtr&) {
+    std::filesystem::create_directories(Path("a.puz") / "in the way");
+    if (release) client.reset();
+  });
+  client->Get(Url("a.puz"), Target("a.puz"));
+  ASSERT_TRUE(events.WaitFor(2));
+  EXPECT_EQ(events.events, (std::vector<std::string>{"DownloadComplete(200)", ErrorEvent(1)}));
+  EXPECT_EQ(CountEntries(Path("")), 1) << "only the folder in the way";
+
+  // A handler that releases the client hears nothing more.
+  events.events.clear();
+  std::filesystem::remove_all(Path("a.puz"));
+  release = true;
+  client->Get(Url("a.puz"), Target("a.puz"));
+  ASSERT_TRUE(events.WaitFor(1));
+  QTest::qWait(20);
+  EXPECT_EQ(events.events, std::vector<std::string>{"DownloadComplete(200)"});
+}
+
+TEST_F(HTTPSocketLifecycle, AKilledDownloadLeavesTheEarlierFileAndNothingThatOutlivesIt) {
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed" : "named");
+    const std::string name = unnamed ? "unnamed/a.puz" : "named/a.puz";
+    std::filesystem::create_directory(Path(name).parent_path());
+    WriteFile(Path(name), "earlier");
+    server.Hold();
+    const std::string url = Url(name);
+    const pid_t child = fork();
+    if (child == 0) {
+      server.close();
+      SetUnnamedFilesForTesting(unnamed);
+      HTTPSocket client;
+      client.Get(url, Target(name));
+      QTest::qWait(60000);
+      _exit(1);
+    }
+    ASSERT_TRUE(server.WaitForRequests(unnamed ? 1 : 2));
+    server.SendToHeld(kOK + std::string(1 << 20, 'x'));
+    // Killed in the middle of the body, once some of it is on disk.
+    const std::string folderPath = Path(name).parent_path().string();
+    auto writing = [&] {
+      std::error_code error;
+      for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(child) + "/fd", error)) {
+        if (std::filesystem::read_symlink(entry.path(), error).string().rfind(folderPath, 0) == 0 &&
+            std::filesystem::file_size(entry.path(), error) > 0)
+          return true;
+      }
+      return false;
+    };
+    const bool wrote = QTest::qWaitFor(writing, 20000);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    server.ReleaseHeld("");
+    ASSERT_TRUE(wrote);
+    EXPECT_EQ(FileContent(Path(name)), "earlier");
+    EXPECT_EQ(CountEntries(Path(name).parent_path()), unnamed ? 1 : 2);
+  }
+  // What the named file left goes with the next download in its folder.
+  server.Respond(kOK + "later");
+  HTTPSocket client;
+  events.Bind(client);
+  client.Get(Url("named/a.puz"), Target("named/a.puz"));
+  ASSERT_TRUE(events.WaitFor());
+  EXPECT_EQ(FileContent(Path("named/a.puz")), "later");
+  EXPECT_EQ(CountEntries(Path("named")), 1);
 }
 
 }  // namespace

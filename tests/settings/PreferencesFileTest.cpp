@@ -11,7 +11,9 @@
 #include "framework/core/FolderItem.h"
 #include "settings/Preferences.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FullFileSystem.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -234,4 +236,48 @@ TEST_F(PreferencesFileTest, PagePrefsFileHoldsOneWholeText) {
   EXPECT_EQ(prefs.ReadPagePrefsFile(), "<key>a</key>\npage & setup\n");
   EXPECT_EQ(Mode("Page.prefs"), 0600u);
   EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(PreferencesFileTest, ASmallFileThatDoesNotReachTheDiskAlertsAndKeepsTheEarlierFile) {
+  FullFileSystem disk;
+  struct Fault {
+    const char* what;
+    std::filesystem::path folder;
+    std::function<std::shared_ptr<void>()> hold;
+  };
+  std::vector<Fault> faults = {
+      {"a file-size limit", Folder(), [] { return std::make_shared<FileSizeLimit>(100); }},
+  };
+  if (disk.Mounted()) faults.push_back({"a full disk", disk.Path(), [] { return nullptr; }});
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    alerts.clear();
+    SetPreferencesFolderForTesting(fault.folder);
+    Preferences prefs = Named();
+    prefs.Put("MainWidth", 287);
+    prefs.WriteFile();
+    const std::string earlier = FileContent(fault.folder / kName).value_or("");
+    if (fault.folder == disk.Path()) disk.Fill();
+    prefs.Put("MainHeight", 300);
+    {
+      const auto held = fault.hold();
+      prefs.WriteFile();
+    }
+    EXPECT_EQ(alerts, std::vector<std::string>{"couldn't write preferences File"});
+    EXPECT_EQ(FileContent(fault.folder / kName), earlier);
+  }
+  if (!disk.Mounted()) GTEST_SKIP() << "the full disk: " << FullFileSystem::kUnavailable;
+}
+
+TEST_F(PreferencesFileTest, AWritableFileInAFolderThatTakesNoNewFileIsSavedForItsOwnerAlone) {
+  WriteFile(Folder() / kName, "earlier");
+  std::filesystem::permissions(Folder() / kName, std::filesystem::perms(0644));
+  ReadOnlyFolder readOnly(Folder());
+  if (!readOnly.Holds()) GTEST_SKIP() << "this folder cannot be made to refuse new files";
+  Preferences prefs = Named();
+  prefs.Put("MainWidth", 287);
+  prefs.WriteFile();
+  EXPECT_TRUE(alerts.empty());
+  EXPECT_EQ(Mode(kName), 0600u);
+  EXPECT_TRUE(Named().ReadFile());
 }

@@ -1,0 +1,65 @@
+// New content for a file, written beside it and put in its place in one
+// step. The bytes go into an unnamed file in the target's folder (a hidden
+// file of a short name where the file system takes no unnamed file), which
+// gets a name only at the moment it replaces the target: so a crash leaves
+// the earlier file whole and nothing beside it. Any failed
+// write, flush or close makes the whole replacement fail: the target then
+// keeps its earlier content byte for byte.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+
+#include "framework/core/FileAccess.h"
+
+class AtomicFile {
+ public:
+  // Nil, with errno set, when the target is a folder, an existing file that
+  // may not be written, or no new file can be made in its folder. A target
+  // that is a link to a file has that file replaced. The new
+  // file is readable by its owner alone with FileAccess::OwnerOnly; else it
+  // has the earlier file's permissions, or a new file's under the umask.
+  static std::unique_ptr<AtomicFile> Create(const std::filesystem::path& target,
+                                            FileAccess access = FileAccess::Default);
+  // Discards the new content unless it was committed.
+  ~AtomicFile();
+
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  // False when these or any earlier bytes could not all be written.
+  bool Write(const char* data, size_t size);
+  // Ends the writing, flushing the bytes to the disk when they are to
+  // replace an earlier file. The new content can then be read (Path) until
+  // Commit puts it in place or the object discards it; false when anything
+  // failed.
+  bool Complete();
+  // Where the new content can be read once complete: a /proc entry while
+  // it has no name.
+  std::filesystem::path Path() const;
+  // Completes the new content if need be and puts it in the target's place
+  // (renamed over an earlier file from a hidden name beside it). False, with
+  // the target unchanged, when that or any write failed.
+  bool Commit();
+
+ private:
+  AtomicFile(std::filesystem::path target, std::filesystem::path folder);
+  int OpenNamed(unsigned mode);
+  bool LinkAs(const std::filesystem::path& name) const;
+  bool NameUnnamed();
+  bool Fail();  // discards the new content; false
+  void Discard();
+
+  std::filesystem::path mTarget;
+  std::filesystem::path mFolder;
+  std::filesystem::path mTemporary;  // empty while the new content has no name
+  int mDescriptor = -1;
+  bool mReplacing = false;  // an earlier file stood at the target
+  bool mComplete = false;
+  bool mFailed = false;
+};
+
+// Test seam: false makes new content take a hidden name from the start, as
+// on a file system without unnamed files; true restores the default.
+void SetUnnamedFilesForTesting(bool allowed);
