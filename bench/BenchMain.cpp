@@ -16,9 +16,8 @@
 #include "bench/BenchData.h"
 #include "bench/CurlRun.h"
 #include "bench/ProgramRun.h"
-#include "framework/core/FolderItem.h"
 #include "framework/core/Text.h"
-#include "framework/gui/MsgBox.h"
+#include "framework/testing/Seams.h"
 
 namespace fs = std::filesystem;
 
@@ -98,9 +97,10 @@ int main(int argc, char** argv) {
   const fs::path served = root / "served";
   fs::create_directories(served);
   fs::create_directories(root / "app");
-  SetApplicationFolderForTesting(root / "app");
-  SetPreferencesFolderForTesting(root / "app");
-  SetMsgBoxResponderForTesting([](const std::string& text) { std::printf("alert: %s\n", text.c_str()); });
+  const auto applicationFolder = Seams::ApplicationFolder(root / "app");
+  const auto preferencesFolder = Seams::PreferencesFolder(root / "app");
+  const auto alerts =
+      Seams::RespondToAlerts([](const std::string& text) { std::printf("alert: %s\n", text.c_str()); });
 
   const auto daily = MakeDailyFiles(served, 2023, 10 * 1024);
 

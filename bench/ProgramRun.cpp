@@ -5,6 +5,7 @@
 
 #include "framework/core/Text.h"
 #include "framework/gui/SelectFolderDialog.h"
+#include "framework/testing/Seams.h"
 #include "main_window/winMain.h"
 
 ProgramRunResult TimeProgramRun(int row, const std::string& first, const std::string& last,
@@ -18,7 +19,7 @@ ProgramRunResult TimeProgramRun(int row, const std::string& first, const std::st
   w->EditField4->SetText(b[0]);
   w->EditField5->SetText(b[1]);
   w->EditField6->SetText(b[2]);
-  SetSelectFolderDialogResponderForTesting(
+  const auto chosen = Seams::RespondToFolderDialogs(
       [&](const SelectFolderDialog&) { return std::make_shared<FolderItem>(downloads); });
 
   ProgramRunResult result;
@@ -28,7 +29,6 @@ ProgramRunResult TimeProgramRun(int row, const std::string& first, const std::st
   while (w->PushButton1->Caption() != "Start")
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   result.seconds = timer.nsecsElapsed() / 1e9;
-  SetSelectFolderDialogResponderForTesting(nullptr);
 
   for (const auto& line : Split(w->EditField7->Text(), EndOfLine))
     if (line.size() >= 2 && line.compare(line.size() - 2, 2, "OK") == 0) ++result.okLines;
