@@ -1,0 +1,34 @@
+#include "bench/AccessLog.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+void AccessLog::Mark() {
+  std::error_code error;
+  const uintmax_t size = fs::file_size(mFile, error);
+  mOffset = error ? 0 : size;
+}
+
+ServerTiming AccessLog::SinceMark() const {
+  ServerTiming timing;
+  std::ifstream in(mFile);
+  in.seekg(static_cast<std::streamoff>(mOffset));
+  double first = 0, last = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    double msec = 0, duration = 0;
+    std::string reused;
+    int status = 0;
+    if (!(fields >> msec >> duration >> reused >> status)) continue;
+    if (timing.requests++ == 0) first = msec - duration;
+    last = msec;
+    timing.ok += status == 200;
+    timing.resumed += reused == "r";
+  }
+  timing.seconds = last - first;
+  return timing;
+}
