@@ -1,10 +1,12 @@
 #include "framework/net/HTTPRequest.h"
 
+#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTimer>
 #include <cerrno>
 
 #include "framework/net/SocketErrorNumber.h"
+#include "framework/net/TlsSessions.h"
 #include "framework/net/TrustedCertificates.h"
 
 namespace {
@@ -47,8 +49,12 @@ void HTTPRequest::Start() {
     mSocket->connectToHost(host, port);
     return;
   }
-  ApplyTrustedCertificates(*tls);
+  QSslConfiguration configuration = tls->sslConfiguration();
+  ApplyTrustedCertificates(configuration);
+  OfferTlsSession(configuration, mPlan.server);
+  tls->setSslConfiguration(configuration);
   connect(tls, &QSslSocket::encrypted, this, &HTTPRequest::Encrypted);
+  connect(tls, &QSslSocket::newSessionTicketReceived, this, &HTTPRequest::SessionTicketReceived);
   if (mPlan.tunnel.empty())
     tls->connectToHostEncrypted(host, port, QString::fromStdString(mPlan.peerName));
   else
@@ -80,7 +86,13 @@ void HTTPRequest::Connected() {
 void HTTPRequest::Encrypted() {
   if (mPhase != Phase::Handshaking) return;
   mPhase = Phase::Receiving;
+  KeepTlsSession(*static_cast<QSslSocket*>(mSocket), mPlan.server);
   Send(mPlan.request);
+}
+
+// TLS 1.3 servers send their tickets after the handshake.
+void HTTPRequest::SessionTicketReceived() {
+  if (mPhase == Phase::Receiving) KeepTlsSession(*static_cast<QSslSocket*>(mSocket), mPlan.server);
 }
 
 void HTTPRequest::Send(const std::string& bytes) {

@@ -22,6 +22,7 @@ class HTTPRequest : public QObject {
     int port = 0;
     bool tls = false;
     std::string peerName;  // the server's name, checked against its certificate
+    std::string server;    // the server's "host:port", whose TLS session is kept
     std::string tunnel;    // a CONNECT request sent to the proxy first, or ""
     std::string request;
     int failure = 0;  // when not 0, reported instead of connecting
@@ -43,6 +44,7 @@ class HTTPRequest : public QObject {
 
   void Connected();
   void Encrypted();
+  void SessionTicketReceived();
   void ReadyRead();
   void Closed();
   void SocketFailed(QAbstractSocket::SocketError error);

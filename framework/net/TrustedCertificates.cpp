@@ -11,11 +11,9 @@ QList<QSslCertificate>& AddedForTesting() {
 }
 }  // namespace
 
-void ApplyTrustedCertificates(QSslSocket& socket) {
-  QSslConfiguration configuration = socket.sslConfiguration();
+void ApplyTrustedCertificates(QSslConfiguration& configuration) {
   if (!AddedForTesting().isEmpty()) configuration.addCaCertificates(AddedForTesting());
   configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
-  socket.setSslConfiguration(configuration);
 }
 
 void AddTrustedCertificateForTesting(const std::string& pem) {

@@ -2,6 +2,7 @@
 // test has added (AddTrustedCertificateForTesting in HTTPSocket.h).
 #pragma once
 
-class QSslSocket;
+class QSslConfiguration;
 
-void ApplyTrustedCertificates(QSslSocket& socket);
+// Sets the trusted certificates and asks for the peer to be verified.
+void ApplyTrustedCertificates(QSslConfiguration& configuration);
