@@ -1,7 +1,7 @@
 # The project's commands: `make run` and `make test` set up everything they need.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
-PACKAGES := cmake make g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev openssl ca-certificates curl fonts-dejavu-core
+PACKAGES := cmake make g++ pkg-config qt6-base-dev libssl-dev libgtest-dev libgmock-dev openssl ca-certificates curl fonts-dejavu-core
 # What only the benchmark needs: the web server and the other client it compares with.
 BENCH_PACKAGES := nginx wget
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)

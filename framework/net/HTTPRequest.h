@@ -12,6 +12,7 @@
 
 #include "framework/net/DownloadFile.h"
 #include "framework/net/ResponseHead.h"
+#include "framework/net/TlsChannel.h"
 
 class QTcpSocket;
 
@@ -43,15 +44,16 @@ class HTTPRequest : public QObject {
   enum class Phase { Connecting, Tunnelling, Handshaking, Receiving, Finished };
 
   void Connected();
-  void Encrypted();
-  void SessionTicketReceived();
+  void StartTls();
   void ReadyRead();
+  void Receive(const char* data, size_t size);
   void Closed();
   void SocketFailed(QAbstractSocket::SocketError error);
   void Consume(const char* data, size_t size);
   void TakeTunnelReply(const char* data, size_t size);
   void TakeBody(const char* data, size_t size);
   void Send(const std::string& bytes);
+  void Transmit(const std::string& bytes);
   void Finish();
   void Fail(int code);
   void StopSocket();
@@ -61,6 +63,8 @@ class HTTPRequest : public QObject {
   Completion mCompletion;
   Failure mFailure;
   QTcpSocket* mSocket = nullptr;  // a child of this object
+  std::unique_ptr<TlsChannel> mTls;  // once TLS has started
+  std::string mPlain;                // what the last bytes received carried
   Phase mPhase = Phase::Connecting;
   ResponseHead mHead;
   uint64_t mBodySize = 0;

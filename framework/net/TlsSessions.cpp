@@ -1,23 +1,26 @@
 #include "framework/net/TlsSessions.h"
 
-#include <QSslConfiguration>
-#include <QSslSocket>
+#include <openssl/ssl.h>
+
 #include <map>
+#include <memory>
 
 namespace {
-std::map<std::string, QByteArray>& Sessions() {
-  static std::map<std::string, QByteArray> sessions;
-  return sessions;
+using Session = std::unique_ptr<SSL_SESSION, decltype(&SSL_SESSION_free)>;
+
+// Never destroyed: OpenSSL may have been cleaned up by the time static
+// objects are, at exit.
+std::map<std::string, Session>& Sessions() {
+  static auto* sessions = new std::map<std::string, Session>;
+  return *sessions;
 }
 }  // namespace
 
-void OfferTlsSession(QSslConfiguration& configuration, const std::string& server) {
-  configuration.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+SSL_SESSION* KeptTlsSession(const std::string& server) {
   const auto kept = Sessions().find(server);
-  if (kept != Sessions().end()) configuration.setSessionTicket(kept->second);
+  return kept == Sessions().end() ? nullptr : kept->second.get();
 }
 
-void KeepTlsSession(const QSslSocket& socket, const std::string& server) {
-  const QByteArray session = socket.sslConfiguration().sessionTicket();
-  if (!session.isEmpty()) Sessions()[server] = session;
+void KeepTlsSession(const std::string& server, SSL_SESSION* session) {
+  Sessions().insert_or_assign(server, Session(session, &SSL_SESSION_free));
 }

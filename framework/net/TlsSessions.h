@@ -1,17 +1,14 @@
-// The TLS session of the last verified connection to each server, in memory
-// only, offered to the next connection to the same server so that it can
-// resume instead of making a full handshake. A server that declines makes a
-// full handshake instead; the certificate and host name are checked either way.
+// The TLS session of the last verified connection to each server ("host:port"),
+// in memory only, offered to the next connection to the same server so that
+// it can resume instead of making a full handshake. A server that declines
+// makes a full handshake instead, and its certificate is checked as always.
 #pragma once
 
 #include <string>
 
-class QSslConfiguration;
-class QSslSocket;
+struct ssl_session_st;
 
-// Lets the connection keep its session, and offers the one kept for server
-// ("host:port"), if any.
-void OfferTlsSession(QSslConfiguration& configuration, const std::string& server);
-// Keeps the socket's session for server; call once its handshake is verified
-// and again whenever the server sends a new session ticket.
-void KeepTlsSession(const QSslSocket& socket, const std::string& server);
+// The session kept for server, or null; the caller does not own it.
+ssl_session_st* KeptTlsSession(const std::string& server);
+// Keeps session for server in place of any earlier one, and owns it.
+void KeepTlsSession(const std::string& server, ssl_session_st* session);

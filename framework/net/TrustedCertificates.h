@@ -2,7 +2,8 @@
 // test has added (AddTrustedCertificateForTesting in HTTPSocket.h).
 #pragma once
 
-class QSslConfiguration;
+struct x509_store_st;
 
-// Sets the trusted certificates and asks for the peer to be verified.
-void ApplyTrustedCertificates(QSslConfiguration& configuration);
+// Fills store, the one that every TLS connection uses; certificates a test
+// adds later go into it too.
+bool UseTrustedCertificates(x509_store_st* store);
