@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -16,7 +17,8 @@ ServerTiming AccessLog::SinceMark() const {
   ServerTiming timing;
   std::ifstream in(mFile);
   in.seekg(static_cast<std::streamoff>(mOffset));
-  double first = 0, last = 0;
+  double first = 0;
+  std::vector<double> ends;
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream fields(line);
@@ -25,10 +27,16 @@ ServerTiming AccessLog::SinceMark() const {
     int status = 0;
     if (!(fields >> msec >> duration >> reused >> status)) continue;
     if (timing.requests++ == 0) first = msec - duration;
-    last = msec;
+    ends.push_back(msec);
     timing.ok += status == 200;
     timing.resumed += reused == "r";
   }
-  timing.seconds = last - first;
+  if (ends.empty()) return timing;
+  timing.seconds = ends.back() - first;
+  const size_t tenth = ends.size() / 10;
+  if (tenth >= 2) {
+    timing.firstTenth = (ends[tenth - 1] - ends[0]) / static_cast<double>(tenth - 1);
+    timing.lastTenth = (ends.back() - ends[ends.size() - tenth]) / static_cast<double>(tenth - 1);
+  }
   return timing;
 }

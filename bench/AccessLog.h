@@ -10,6 +10,9 @@ struct ServerTiming {
   int ok = 0;        // status 200
   int resumed = 0;   // TLS sessions the server resumed
   double seconds = 0;  // from the first request's start to the last one's end
+  // Seconds a file over the first and the last tenth of the requests: a
+  // cost that grows with the run shows as the second above the first.
+  double firstTenth = 0, lastTenth = 0;
 
   double PerFile() const { return requests > 0 ? seconds / requests : 0; }
 };
