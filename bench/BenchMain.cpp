@@ -21,7 +21,6 @@
 #include "bench/Nginx.h"
 #include "bench/ProgramRun.h"
 #include "framework/core/Text.h"
-#include "framework/net/HTTPSocket.h"
 #include "framework/testing/Seams.h"
 
 namespace fs = std::filesystem;
@@ -135,7 +134,7 @@ int main(int argc, char** argv) {
     std::printf("openssl could not make the test certificate\n");
     return 1;
   }
-  AddTrustedCertificateForTesting(ReadFile(certificate.certificate));
+  const auto trusted = Seams::TrustCertificate(ReadFile(certificate.certificate));
 
   std::vector<std::string> year, decade;
   for (int y = 2014; y <= 2023; ++y) {

@@ -26,6 +26,7 @@ struct State {
   std::filesystem::path applicationFolder;
   std::filesystem::path preferencesFolder;
   bool unnamedFiles = true;  // false: new file content takes a hidden name from the start
+  std::vector<std::string> trustedCertificates;  // PEM, trusted besides the system's store
   long backgroundTaskCalls = 0;
 };
 

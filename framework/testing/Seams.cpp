@@ -46,6 +46,12 @@ Override PreferencesFolder(const std::filesystem::path& path) {
 
 Override UnnamedFiles(bool allowed) { return Set(&State::unnamedFiles, allowed); }
 
+Override TrustCertificate(const std::string& pem) {
+  auto trusted = Current().trustedCertificates;
+  trusted.push_back(pem);
+  return Set(&State::trustedCertificates, std::move(trusted));
+}
+
 BackgroundTaskCounter::BackgroundTaskCounter() : mStart(Current().backgroundTaskCalls) {}
 
 long BackgroundTaskCounter::Calls() const { return Current().backgroundTaskCalls - mStart; }

@@ -1,11 +1,11 @@
 // What a test puts in place of whatever would wait for a person or reach
 // outside the test: the alert, the folder dialog, ShowURL, the modal loop of
 // ShowModal, the report of an unhandled exception, the application and
-// preferences folders, unnamed files. Each function sets one seam and
-// returns an Override that puts back what was there when it goes out of
-// scope; ResetAll puts every seam back to the real behaviour at once (the
-// test fixture calls it after every test). The program itself never sets a
-// seam.
+// preferences folders, unnamed files, the certificates TLS trusts. Each
+// function sets one seam and returns an Override that puts back what was
+// there when it goes out of scope; ResetAll puts every seam back to the real
+// behaviour at once (the test fixture calls it after every test). The
+// program itself never sets a seam.
 #pragma once
 
 #include <exception>
@@ -56,6 +56,9 @@ Override PreferencesFolder(const std::filesystem::path& path);
 // False: new file content takes a hidden name from the start, as on a file
 // system without unnamed files.
 Override UnnamedFiles(bool allowed);
+// TLS connections also trust the certificates of this PEM text, besides
+// the system's store.
+Override TrustCertificate(const std::string& pem);
 
 // Counts the calls of BackgroundTask from its making on.
 class BackgroundTaskCounter {

@@ -508,7 +508,7 @@ TEST_F(DownloadRun, RequestHeadersFollowTheSourceAndTheProxySettings) {
 
 TEST_F(DownloadRun, HttpsDirectAndThroughTheProxy) {
   const auto& certificates = TestCertificates::Get();
-  AddTrustedCertificateForTesting(certificates.authorityPem);
+  const auto trusted = Seams::TrustCertificate(certificates.authorityPem);
   server.UseTls(certificates.serverCertificatePem, certificates.serverKeyPem);
   server.Respond(kOK + "secure");
   TestProxy proxy;
