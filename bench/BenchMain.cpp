@@ -20,10 +20,8 @@
 #include "bench/CommandClients.h"
 #include "bench/Nginx.h"
 #include "bench/ProgramRun.h"
-#include "framework/core/FolderItem.h"
 #include "framework/core/Text.h"
-#include "framework/gui/MsgBox.h"
-#include "framework/net/HTTPSocket.h"
+#include "framework/testing/Seams.h"
 
 namespace fs = std::filesystem;
 
@@ -126,16 +124,17 @@ int main(int argc, char** argv) {
   const fs::path served = root / "served";
   fs::create_directories(served);
   fs::create_directories(root / "app");
-  SetApplicationFolderForTesting(root / "app");
-  SetPreferencesFolderForTesting(root / "app");
-  SetMsgBoxResponderForTesting([](const std::string& text) { std::printf("alert: %s\n", text.c_str()); });
+  const auto applicationFolder = Seams::ApplicationFolder(root / "app");
+  const auto preferencesFolder = Seams::PreferencesFolder(root / "app");
+  const auto alerts =
+      Seams::RespondToAlerts([](const std::string& text) { std::printf("alert: %s\n", text.c_str()); });
 
   const BenchCertificate certificate = MakeBenchCertificate(root);
   if (certificate.certificate.empty()) {
     std::printf("openssl could not make the test certificate\n");
     return 1;
   }
-  AddTrustedCertificateForTesting(ReadFile(certificate.certificate));
+  const auto trusted = Seams::TrustCertificate(ReadFile(certificate.certificate));
 
   std::vector<std::string> year, decade;
   for (int y = 2014; y <= 2023; ++y) {

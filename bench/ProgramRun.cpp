@@ -4,6 +4,7 @@
 
 #include "framework/core/Text.h"
 #include "framework/gui/SelectFolderDialog.h"
+#include "framework/testing/Seams.h"
 #include "main_window/winMain.h"
 
 int ProgramRun(int row, const std::string& first, const std::string& last,
@@ -17,13 +18,12 @@ int ProgramRun(int row, const std::string& first, const std::string& last,
   w->EditField4->SetText(b[0]);
   w->EditField5->SetText(b[1]);
   w->EditField6->SetText(b[2]);
-  SetSelectFolderDialogResponderForTesting(
+  const auto chosen = Seams::RespondToFolderDialogs(
       [&](const SelectFolderDialog&) { return std::make_shared<FolderItem>(downloads); });
 
   w->PushButton1->Push();
   while (w->PushButton1->Caption() != "Start")
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  SetSelectFolderDialogResponderForTesting(nullptr);
 
   int okLines = 0;
   for (const auto& line : Split(w->EditField7->Text(), EndOfLine))

@@ -16,8 +16,6 @@
 namespace MiscUtilities {
 namespace {
 
-AdjustGUISettings gSettings;
-
 using ControlPtr = std::shared_ptr<RectControl>;
 
 // Applies rule to each control of the window, reading the count afresh on
@@ -57,15 +55,13 @@ void GrowButtons(Window& w, int grow) {
 
 }  // namespace
 
-void AdjustGUI(Window& w) {
-  if (gSettings.TextFonts)
+void AdjustGUI(Window& w, const AdjustGUISettings& settings) {
+  if (settings.TextFonts)
     AdjustFonts(w);
-  else if (gSettings.ButtonsBy4)
+  else if (settings.ButtonsBy4)
     GrowButtons(w, 4);
-  else if (gSettings.ButtonsBy8)
+  else if (settings.ButtonsBy8)
     GrowButtons(w, 8);
 }
-
-void SetAdjustGUISettingsForTesting(const AdjustGUISettings& settings) { gSettings = settings; }
 
 }  // namespace MiscUtilities

@@ -10,15 +10,13 @@ class Window;
 
 namespace MiscUtilities {
 
+// The switches; by default this build's.
 struct AdjustGUISettings {
   bool TextFonts = BuildSettings::AdjustGUITextFonts;    // text controls: Geneva at 10 points
   bool ButtonsBy4 = BuildSettings::AdjustGUIButtonsBy4;  // push buttons 2 up, 4 taller
   bool ButtonsBy8 = BuildSettings::AdjustGUIButtonsBy8;  // push buttons 4 up, 8 taller
 };
 
-void AdjustGUI(Window& w);
-
-// Test seam: the switches that AdjustGUI reads; {} restores the build's.
-void SetAdjustGUISettingsForTesting(const AdjustGUISettings& settings);
+void AdjustGUI(Window& w, const AdjustGUISettings& settings = AdjustGUISettings());
 
 }  // namespace MiscUtilities

@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 
+#include "framework/testing/SeamState.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -18,7 +20,6 @@ namespace {
 // short, so a target name of the longest length allowed still has room
 // beside it, and recognisable, so what a crashed process left can be found.
 const std::string kPrefix = ".atomicfile-";
-bool gUnnamedAllowed = true;
 unsigned gSerial = 0;
 
 fs::path NextTemporary(const fs::path& folder) {
@@ -78,7 +79,7 @@ std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& name, FileAccess 
   // An unnamed file is reached through /proc until it is linked. File
   // systems without unnamed files refuse them in one of these ways.
   static const bool withProc = ::access("/proc/self/fd", F_OK) == 0;
-  const bool unnamed = gUnnamedAllowed && withProc;
+  const bool unnamed = Seams::Current().unnamedFiles && withProc;
   file->mDescriptor = unnamed ? open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) : -1;
   if (file->mDescriptor < 0 && (!unnamed || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
     file->mDescriptor = file->OpenNamed(mode);
@@ -188,5 +189,3 @@ void AtomicFile::Discard() {
   if (!mTemporary.empty()) unlink(mTemporary.c_str());
   mTemporary.clear();
 }
-
-void SetUnnamedFilesForTesting(bool allowed) { gUnnamedAllowed = allowed; }

@@ -59,7 +59,3 @@ class AtomicFile {
   bool mComplete = false;
   bool mFailed = false;
 };
-
-// Test seam: false makes new content take a hidden name from the start, as
-// on a file system without unnamed files; true restores the default.
-void SetUnnamedFilesForTesting(bool allowed);

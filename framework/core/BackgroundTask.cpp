@@ -1,10 +1,5 @@
 #include "framework/core/BackgroundTask.h"
 
-namespace {
-long gCalls = 0;
-}
+#include "framework/testing/SeamState.h"
 
-void BackgroundTask() { ++gCalls; }
-
-long BackgroundTaskCallsForTesting() { return gCalls; }
-void ResetBackgroundTaskCallsForTesting() { gCalls = 0; }
+void BackgroundTask() { ++Seams::Current().backgroundTaskCalls; }

@@ -4,6 +4,3 @@
 #pragma once
 
 void BackgroundTask();
-
-long BackgroundTaskCallsForTesting();
-void ResetBackgroundTaskCallsForTesting();

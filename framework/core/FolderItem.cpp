@@ -6,13 +6,9 @@
 #include "framework/core/AtomicFile.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
+#include "framework/testing/SeamState.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-fs::path gApplicationFolder;
-fs::path gPreferencesFolder;
-}  // namespace
 
 FolderItem::FolderItem(fs::path path) : mPath(std::move(path)) {}
 
@@ -80,7 +76,8 @@ std::unique_ptr<AtomicFile> FolderItem::TakeReplacement() { return std::move(mRe
 
 FolderItemPtr GetFolderItem(const std::string& path, int) {
   if (!path.empty()) return std::make_shared<FolderItem>(fs::path(path));
-  if (!gApplicationFolder.empty()) return std::make_shared<FolderItem>(gApplicationFolder);
+  if (const auto& seam = Seams::Current().applicationFolder; !seam.empty())
+    return std::make_shared<FolderItem>(seam);
   std::error_code error;
   auto executable = fs::read_symlink("/proc/self/exe", error);
   if (!error) return std::make_shared<FolderItem>(executable.parent_path());
@@ -89,12 +86,10 @@ FolderItemPtr GetFolderItem(const std::string& path, int) {
 }
 
 FolderItemPtr SpecialFolder::Preferences() {
-  if (!gPreferencesFolder.empty()) return std::make_shared<FolderItem>(gPreferencesFolder);
+  if (const auto& seam = Seams::Current().preferencesFolder; !seam.empty())
+    return std::make_shared<FolderItem>(seam);
   const char* config = std::getenv("XDG_CONFIG_HOME");
   if (config && *config == '/') return std::make_shared<FolderItem>(fs::path(config));
   const char* home = std::getenv("HOME");
   return std::make_shared<FolderItem>(fs::path(home ? home : "/") / ".config");
 }
-
-void SetApplicationFolderForTesting(const fs::path& path) { gApplicationFolder = path; }
-void SetPreferencesFolderForTesting(const fs::path& path) { gPreferencesFolder = path; }

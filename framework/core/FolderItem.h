@@ -65,8 +65,3 @@ namespace SpecialFolder {
 // The user's configuration folder: $XDG_CONFIG_HOME, else ~/.config.
 FolderItemPtr Preferences();
 }  // namespace SpecialFolder
-
-// Test seams: point the application's folder or the preferences folder
-// elsewhere; an empty path restores the default.
-void SetApplicationFolderForTesting(const std::filesystem::path& path);
-void SetPreferencesFolderForTesting(const std::filesystem::path& path);

@@ -3,8 +3,9 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "framework/testing/SeamState.h"
+
 namespace {
-std::function<void(std::exception_ptr)> gResponder;
 long gReports = 0;
 
 void WriteToStandardError(std::exception_ptr exception) {
@@ -20,14 +21,10 @@ void WriteToStandardError(std::exception_ptr exception) {
 
 void ReportUnhandledException(std::exception_ptr exception) {
   ++gReports;
-  if (gResponder)
-    gResponder(exception);
+  if (const auto& responder = Seams::Current().unhandledExceptionResponder)
+    responder(exception);
   else
     WriteToStandardError(exception);
 }
 
 long UnhandledExceptionReports() { return gReports; }
-
-void SetUnhandledExceptionResponderForTesting(std::function<void(std::exception_ptr)> responder) {
-  gResponder = std::move(responder);
-}

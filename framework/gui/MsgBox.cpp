@@ -5,18 +5,11 @@
 
 #include "framework/gui/Application.h"
 #include "framework/gui/qt/QtText.h"
-
-namespace {
-std::function<void(const std::string&)> gResponder;
-}
+#include "framework/testing/SeamState.h"
 
 void MsgBox(const std::string& text) {
-  if (gResponder) return gResponder(text);
+  if (const auto& responder = Seams::Current().alertResponder) return responder(text);
   QMessageBox box(QMessageBox::NoIcon, ToQString(ApplicationName()), ToQString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
-}
-
-void SetMsgBoxResponderForTesting(std::function<void(const std::string&)> responder) {
-  gResponder = std::move(responder);
 }

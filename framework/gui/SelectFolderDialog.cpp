@@ -2,15 +2,10 @@
 
 #include <QFileDialog>
 
-namespace {
-std::function<FolderItemPtr(const SelectFolderDialog&)>& Responder() {
-  static std::function<FolderItemPtr(const SelectFolderDialog&)> responder;
-  return responder;
-}
-}  // namespace
+#include "framework/testing/SeamState.h"
 
 FolderItemPtr SelectFolderDialog::ShowModal() {
-  if (Responder()) return Responder()(*this);
+  if (const auto& responder = Seams::Current().folderDialogResponder) return responder(*this);
   QFileDialog dialog;
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -19,9 +14,4 @@ FolderItemPtr SelectFolderDialog::ShowModal() {
   if (InitialDirectory) dialog.setDirectory(QString::fromStdString(InitialDirectory->NativePath()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return nullptr;
   return std::make_shared<FolderItem>(dialog.selectedFiles().first().toStdString());
-}
-
-void SetSelectFolderDialogResponderForTesting(
-    std::function<FolderItemPtr(const SelectFolderDialog&)> responder) {
-  Responder() = std::move(responder);
 }

@@ -1,7 +1,6 @@
 // The dialog in which the user chooses a folder.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "framework/core/FolderItem.h"
@@ -14,8 +13,3 @@ class SelectFolderDialog {
   // The chosen folder, or Nil when the user cancels.
   FolderItemPtr ShowModal();
 };
-
-// Test seam: ShowModal asks responder instead of the user; an empty function
-// restores the real dialog.
-void SetSelectFolderDialogResponderForTesting(
-    std::function<FolderItemPtr(const SelectFolderDialog&)> responder);

@@ -4,18 +4,11 @@
 #include <QUrl>
 
 #include "framework/gui/qt/QtText.h"
-
-namespace {
-std::function<void(const std::string&)> gResponder;
-}  // namespace
+#include "framework/testing/SeamState.h"
 
 void ShowURL(const std::string& url) {
-  if (gResponder)
-    gResponder(url);
+  if (const auto& responder = Seams::Current().showURLResponder)
+    responder(url);
   else
     QDesktopServices::openUrl(QUrl(ToQString(url)));
-}
-
-void SetShowURLResponderForTesting(std::function<void(const std::string&)> responder) {
-  gResponder = std::move(responder);
 }

@@ -15,6 +15,7 @@
 #include "framework/gui/qt/Native.h"
 #include "framework/gui/qt/QtText.h"
 #include "framework/gui/qt/WindowWidget.h"
+#include "framework/testing/SeamState.h"
 
 namespace {
 struct OpenWindow {
@@ -22,7 +23,6 @@ struct OpenWindow {
   std::shared_ptr<Window> window;
 };
 std::vector<OpenWindow> gOpenWindows;
-std::function<void(Window&)> gShowModalResponder;
 
 void Unregister(const Window* window) {
   std::erase_if(gOpenWindows, [window](const OpenWindow& open) { return open.window.get() == window; });
@@ -193,8 +193,8 @@ void Window::ShowModal() {
     d->widget->setWindowModality(Qt::ApplicationModal);
   }
   Show();
-  if (gShowModalResponder) {
-    gShowModalResponder(*this);
+  if (const auto& responder = Seams::Current().showModalResponder) {
+    responder(*this);
   } else {
     // Events run until the window closes, whatever asked the application
     // to quit before.
@@ -268,10 +268,6 @@ std::vector<std::shared_ptr<Window>> OpenWindows() {
 }
 
 void ReleaseWindowsForExit() { gOpenWindows.clear(); }
-
-void SetShowModalResponderForTesting(std::function<void(Window&)> responder) {
-  gShowModalResponder = std::move(responder);
-}
 
 QWidget* NativeWidget(const Window& window) { return window.d->widget; }
 QWidget* NativeWidget(const RectControl& control) { return control.Widget(); }

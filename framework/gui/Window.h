@@ -115,7 +115,3 @@ std::shared_ptr<T> ImplicitWindow(const std::string& fullName) {
   window->Constructor(fullName);
   return window;
 }
-
-// Test seam: replaces the modal loop of ShowModal. The responder runs while
-// the window is shown; ShowModal returns when it returns. Empty restores it.
-void SetShowModalResponderForTesting(std::function<void(Window&)> responder);

@@ -56,7 +56,3 @@ class HTTPSocket {
   struct Impl;
   std::unique_ptr<Impl> d;
 };
-
-// Test seam: TLS connections also trust this PEM certificate. The program
-// itself trusts only the system's certificate store.
-void AddTrustedCertificateForTesting(const std::string& pem);

@@ -15,6 +15,7 @@
 #include "framework/gui/Listbox.h"
 #include "framework/gui/MsgBox.h"
 #include "framework/gui/qt/Native.h"
+#include "framework/testing/Seams.h"
 #include "tests/framework/TestWindow.h"
 #include "tests/support/GuiTest.h"
 
@@ -161,7 +162,7 @@ TEST_F(ControlsTest, CaptionsStatesAndAControlOutlivingItsWindow) {
 }
 
 TEST_F(ControlsTest, AnAlertIsTitledWithTheApplicationsName) {
-  SetMsgBoxResponderForTesting(nullptr);
+  const auto realAlert = Seams::RespondToAlerts(nullptr);
   QString title;
   QTimer::singleShot(0, [&title] {
     QWidget* box = QApplication::activeModalWidget();

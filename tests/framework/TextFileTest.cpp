@@ -9,6 +9,7 @@
 #include "framework/core/Text.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
+#include "framework/testing/Seams.h"
 #include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -46,9 +47,11 @@ TEST(TextLines, ReplaceLineEndingsTakesEveryKindAndMixture) {
 }
 
 TEST_F(TextFile, ApplicationFolderSeamAndChildItems) {
-  SetApplicationFolderForTesting(Dir());
-  auto folder = GetFolderItem("");
-  SetApplicationFolderForTesting({});
+  FolderItemPtr folder;
+  {
+    const auto seam = Seams::ApplicationFolder(Dir());
+    folder = GetFolderItem("");
+  }
   ASSERT_NE(folder, nullptr);
   EXPECT_EQ(folder->Path(), Dir());
   auto child = folder->Child("sources.txt");

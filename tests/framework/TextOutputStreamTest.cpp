@@ -16,6 +16,7 @@
 #include "framework/core/AtomicFile.h"
 #include "framework/core/FolderItem.h"
 #include "framework/core/TextOutputStream.h"
+#include "framework/testing/Seams.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullFileSystem.h"
 #include "tests/support/ReadOnlyFolder.h"
@@ -38,7 +39,6 @@ std::string Contents(const fs::path& path) {
 
 class TextOutputStreamTest : public ::testing::Test {
  protected:
-  void TearDown() override { SetUnnamedFilesForTesting(true); }
   fs::path Path(const char* name) const { return fs::path(mFolder.path().toStdString()) / name; }
   QTemporaryDir mFolder;
 };
@@ -77,7 +77,7 @@ void ExpectSavesFail(const fs::path& folder, const std::function<std::shared_ptr
   for (const bool unnamed : {true, false}) {
     for (const size_t size : {size_t{300}, size_t{1} << 20}) {
       SCOPED_TRACE((unnamed ? "unnamed, " : "named, ") + std::to_string(size) + " bytes");
-      SetUnnamedFilesForTesting(unnamed);
+      const auto naming = Seams::UnnamedFiles(unnamed);
       auto stream = FolderItem(path).CreateTextFile(FileAccess::OwnerOnly);
       ASSERT_TRUE(stream);
       {
@@ -137,7 +137,7 @@ TEST_F(TextOutputStreamTest, AFolderThatTakesNoNewFileHasItsFilesRewrittenInPlac
 TEST_F(TextOutputStreamTest, ANameOfTheLongestLengthIsSaved) {
   const std::string name(NAME_MAX, 'n');
   for (const bool unnamed : {true, false}) {
-    SetUnnamedFilesForTesting(unnamed);
+    const auto naming = Seams::UnnamedFiles(unnamed);
     auto stream = FolderItem(Path(name.c_str())).CreateTextFile();
     ASSERT_TRUE(stream);
     stream->Write(unnamed ? "unnamed" : "named");
@@ -166,7 +166,7 @@ TEST_F(TextOutputStreamTest, AKilledSaveLeavesNothingThatOutlivesIt) {
     std::ofstream(path) << "earlier";
     const pid_t child = fork();
     if (child == 0) {
-      SetUnnamedFilesForTesting(kill.unnamed);
+      const auto naming = Seams::UnnamedFiles(kill.unnamed);
       auto file = AtomicFile::Create(path);
       const std::string bytes(1 << 20, 'x');
       if (file && file->Write(bytes.data(), bytes.size()) && (!kill.completed || file->Complete()))

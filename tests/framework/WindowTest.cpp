@@ -7,6 +7,7 @@
 
 #include "framework/gui/Application.h"
 #include "framework/gui/qt/Native.h"
+#include "framework/testing/Seams.h"
 #include "tests/framework/TestWindow.h"
 #include "tests/support/GuiTest.h"
 
@@ -109,7 +110,7 @@ TEST_F(WindowTest, ReturnPressesTheDefaultButton) {
 }
 
 TEST_F(WindowTest, ShowModalReturnsWhenTheWindowCloses) {
-  SetShowModalResponderForTesting(nullptr);  // the real modal loop
+  const auto realLoop = Seams::RespondToShowModal(nullptr);
   auto w = OpenTestWindow();
   QTimer::singleShot(0, [w] { w->Close(); });
   w->ShowModal();

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "framework/core/BackgroundTask.h"
 #include "framework/core/FolderItem.h"
 #include "framework/core/Text.h"
+#include "framework/testing/Seams.h"
 #include "main_window/winMain.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullFileSystem.h"
@@ -109,7 +109,7 @@ TEST_F(SourcesFileTest, AMissingOrUnreadableFileChangesNothing) {
   EXPECT_EQ(w->PopupMenu1->ListIndex(), 1);
   fs::remove(SourcesPath());
 
-  SetApplicationFolderForTesting(SourcesPath() / "no" / "such" / "folder");
+  const auto missing = Seams::ApplicationFolder(SourcesPath() / "no" / "such" / "folder");
   w->LoadSources();
   EXPECT_EQ(w->sources, loaded);
   EXPECT_EQ(w->PopupMenu1->ListIndex(), 1);
@@ -119,11 +119,11 @@ TEST_F(SourcesFileTest, LoadingAgainRebuildsTheMenuAndSelectsRowZero) {
   WriteSources("a\tu\nb\tv\nc\tw");
   auto w = winMain();
   w->PopupMenu1->SetListIndex(2);
-  ResetBackgroundTaskCallsForTesting();
+  const Seams::BackgroundTaskCounter passes;
   w->LoadSources();
   EXPECT_EQ(MenuRows(*w), (Lines{"a", "b", "c"}));
   EXPECT_EQ(w->PopupMenu1->ListIndex(), 0);
-  EXPECT_EQ(BackgroundTaskCallsForTesting(), 3 + 3) << "once per line read and once per row";
+  EXPECT_EQ(passes.Calls(), 3 + 3) << "once per line read and once per row";
 }
 
 TEST_F(SourcesFileTest, SaveWritesTheLinesWithoutAFinalLineEnd) {
@@ -135,10 +135,10 @@ TEST_F(SourcesFileTest, SaveWritesTheLinesWithoutAFinalLineEnd) {
   };
   for (const Lines& list : cases) {
     w->sources = list;
-    ResetBackgroundTaskCallsForTesting();
+    const Seams::BackgroundTaskCounter passes;
     w->SaveSources();
     EXPECT_EQ(FileContent(SourcesPath()), Join(list, EndOfLine));
-    EXPECT_EQ(BackgroundTaskCallsForTesting(), static_cast<long>(list.size()));
+    EXPECT_EQ(passes.Calls(), static_cast<long>(list.size()));
 
     w->sources = {"something\telse"};
     w->LoadSources();
@@ -179,10 +179,11 @@ TEST_F(SourcesFileTest, ASaveThatCannotWriteKeepsTheEarlierFile) {
   // The application's folder is a plain file: no item can be made in it.
   const fs::path plain = fs::path(folder.path().toStdString()) / "plain";
   WriteFile(plain, "x");
-  SetApplicationFolderForTesting(plain);
-  w->SaveSources();
-  EXPECT_EQ(FileContent(plain), "x");
-  SetApplicationFolderForTesting(folder.path().toStdString());
+  {
+    const auto inPlainFile = Seams::ApplicationFolder(plain);
+    w->SaveSources();
+    EXPECT_EQ(FileContent(plain), "x");
+  }
 
   // "sources.txt" is a folder with something in it.
   fs::remove(SourcesPath());
@@ -207,7 +208,7 @@ TEST_F(SourcesFileTest, ASmallListThatDoesNotReachTheDiskLeavesTheFileAndTheMenu
   const std::string earlier = "a\tu\nb\tv";
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.what);
-    SetApplicationFolderForTesting(fault.folder);
+    const auto faultFolder = Seams::ApplicationFolder(fault.folder);
     WriteFile(fault.folder / "sources.txt", earlier);
     if (fault.folder == disk.Path()) disk.Fill();
     auto w = winMain();

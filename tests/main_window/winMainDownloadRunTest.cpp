@@ -18,6 +18,7 @@
 #include "framework/gui/SelectFolderDialog.h"
 #include "framework/gui/qt/Native.h"
 #include "framework/net/HTTPSocket.h"
+#include "framework/testing/Seams.h"
 #include "main_window/winMain.h"
 #include "tests/support/FullFileSystem.h"
 #include "tests/support/GuiTest.h"
@@ -61,16 +62,12 @@ class DownloadRun : public GuiTest {
     downloads = fs::path(folder.path().toStdString()) / "downloads";
     fs::create_directory(downloads);
     chosen = std::make_shared<FolderItem>(downloads);
-    SetSelectFolderDialogResponderForTesting([this](const SelectFolderDialog& dialog) {
+    KeepForTheTest(Seams::RespondToFolderDialogs([this](const SelectFolderDialog& dialog) {
       captions.push_back(dialog.ActionButtonCaption);
       initialFolders.push_back(dialog.InitialDirectory);
       if (whileChoosing) whileChoosing();
       return chosen;
-    });
-  }
-  void TearDown() override {
-    SetSelectFolderDialogResponderForTesting(nullptr);
-    GuiTest::TearDown();
+    }));
   }
 
   // The main window, opened with these source lines in "sources.txt";
@@ -266,7 +263,7 @@ TEST_F(DownloadRun, BadDatesAlertAndEndTheRun) {
     w->EditField7->SetText("old log");
     SetDates(*w, c.first, c.last);
     std::string captionDuringAlert;
-    SetMsgBoxResponderForTesting([&](const std::string& text) {
+    const auto alertWatch = Seams::RespondToAlerts([&](const std::string& text) {
       alerts.push_back(text);
       captionDuringAlert = w->PushButton1->Caption();
     });
@@ -330,7 +327,7 @@ TEST_F(DownloadRun, SourceListEmptiedDuringARun) {
   ASSERT_TRUE(server.WaitForRequests(1));
   w->sources.clear();
   // The real alert: while it is up, the log behind it shows the line.
-  SetMsgBoxResponderForTesting(nullptr);
+  const auto realAlert = Seams::RespondToAlerts(nullptr);
   std::string shownDuringAlert, alertText;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -511,7 +508,7 @@ TEST_F(DownloadRun, RequestHeadersFollowTheSourceAndTheProxySettings) {
 
 TEST_F(DownloadRun, HttpsDirectAndThroughTheProxy) {
   const auto& certificates = TestCertificates::Get();
-  AddTrustedCertificateForTesting(certificates.authorityPem);
+  const auto trusted = Seams::TrustCertificate(certificates.authorityPem);
   server.UseTls(certificates.serverCertificatePem, certificates.serverKeyPem);
   server.Respond(kOK + "secure");
   TestProxy proxy;

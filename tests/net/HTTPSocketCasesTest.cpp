@@ -10,6 +10,7 @@
 
 #include "framework/net/HTTPSocket.h"
 #include "framework/net/ResponseHead.h"
+#include "framework/testing/Seams.h"
 #include "tests/net/ClientEvents.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TestCertificates.h"
@@ -163,7 +164,7 @@ class HTTPSocketCase : public ::testing::TestWithParam<Row> {};
 TEST_P(HTTPSocketCase, RequestEventAndFile) {
   const Row& row = GetParam();
   const auto& certificates = TestCertificates::Get();
-  AddTrustedCertificateForTesting(certificates.authorityPem);
+  const auto trusted = Seams::TrustCertificate(certificates.authorityPem);
 
   ScriptedServer server;
   server.Respond(row.reply);

@@ -14,6 +14,7 @@
 #include "framework/core/AtomicFile.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/net/HTTPSocket.h"
+#include "framework/testing/Seams.h"
 #include "tests/net/ClientEvents.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TestFiles.h"
@@ -206,7 +207,7 @@ TEST_F(HTTPSocketLifecycle, AKilledDownloadLeavesTheEarlierFileAndNothingThatOut
     const pid_t child = fork();
     if (child == 0) {
       server.close();
-      SetUnnamedFilesForTesting(unnamed);
+      const auto naming = Seams::UnnamedFiles(unnamed);
       HTTPSocket client;
       client.Get(url, Target(name));
       QTest::qWait(60000);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "framework/net/HTTPSocket.h"
+#include "framework/testing/Seams.h"
 #include "tests/net/ClientEvents.h"
 #include "tests/support/ResumingTlsServer.h"
 #include "tests/support/ScriptedServer.h"
@@ -24,10 +25,7 @@ struct Fetch {
 
 class TlsSession : public ::testing::Test {
  protected:
-  void SetUp() override {
-    AddTrustedCertificateForTesting(certificates.authorityPem);
-    events.Bind(client);
-  }
+  void SetUp() override { events.Bind(client); }
 
   // Fetches into a fresh file.
   // The certificate for another name is made for the server's key and names
@@ -42,6 +40,7 @@ class TlsSession : public ::testing::Test {
   }
 
   const TestCertificates& certificates = TestCertificates::Get();
+  const Seams::Override trusted = Seams::TrustCertificate(certificates.authorityPem);
   QTemporaryDir folder;
   HTTPSocket client;
   ClientEvents events;

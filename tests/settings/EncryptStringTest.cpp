@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/core/BackgroundTask.h"
+#include "framework/testing/Seams.h"
 #include "settings/EncodingUtils.h"
 
 using EncodingUtils::EncryptString;
@@ -31,9 +31,9 @@ TEST(EncryptString, ResultIsAsLongAsTheDataWithOneYieldPerBlock) {
     long blocks;
   };
   for (Case c : {Case{1, 1}, Case{15, 1}, Case{16, 1}, Case{17, 2}, Case{32, 2}, Case{33, 3}}) {
-    ResetBackgroundTaskCallsForTesting();
+    const Seams::BackgroundTaskCounter passes;
     EXPECT_EQ(EncryptString(std::string(c.length, 'p'), kKey).size(), c.length);
-    EXPECT_EQ(BackgroundTaskCallsForTesting(), c.blocks) << c.length;
+    EXPECT_EQ(passes.Calls(), c.blocks) << c.length;
   }
 }
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/BackgroundTask.h"
 #include "framework/core/FolderItem.h"
+#include "framework/testing/Seams.h"
 #include "settings/Preferences.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullFileSystem.h"
@@ -89,9 +89,9 @@ TEST_F(PreferencesFileTest, EntriesFollowEachOtherInTheOrderPut) {
   prefs.Put("B", true);
   prefs.Put("A", "x");
   prefs.Put("B", false);
-  ResetBackgroundTaskCallsForTesting();
+  const Seams::BackgroundTaskCounter passes;
   prefs.WriteFile();
-  EXPECT_EQ(BackgroundTaskCallsForTesting(), 2);
+  EXPECT_EQ(passes.Calls(), 2);
   EXPECT_EQ(FileContent(Folder() / kName).value_or(""), kHeaderBytes +
                                  "\n\t<key>B</key>\n\t\n\t<string>False</string>\n\t"
                                  "\n\t<key>A</key>\n\t\n\t<string>x</string>\n\t"
@@ -111,9 +111,9 @@ TEST_F(PreferencesFileTest, ValuesReadBackByteForByte) {
   written.WriteFile();
 
   Preferences read = Named();
-  ResetBackgroundTaskCallsForTesting();
+  const Seams::BackgroundTaskCounter passes;
   EXPECT_TRUE(read.ReadFile());
-  EXPECT_EQ(BackgroundTaskCallsForTesting(), static_cast<long>(entries.size()) + 1);
+  EXPECT_EQ(passes.Calls(), static_cast<long>(entries.size()) + 1);
   for (const auto& [key, value] : entries) {
     Variant got = read.Get(key, "default");
     EXPECT_EQ(got.GetType(), Variant::Type::String);
@@ -212,7 +212,7 @@ TEST_F(PreferencesFileTest, AFailedWriteKeepsTheEarlierFile) {
 }
 
 TEST_F(PreferencesFileTest, AMissingPreferencesFolderIsCreated) {
-  SetPreferencesFolderForTesting(Folder() / "config" / "deeper");
+  const auto deeper = Seams::PreferencesFolder(Folder() / "config" / "deeper");
   Preferences prefs = Named();
   prefs.Put("k", "v");
   prefs.WriteFile();
@@ -220,7 +220,7 @@ TEST_F(PreferencesFileTest, AMissingPreferencesFolderIsCreated) {
   EXPECT_TRUE(Named().ReadFile());
 
   WriteFile(Folder() / "plain-file", "x");
-  SetPreferencesFolderForTesting(Folder() / "plain-file" / "sub");
+  const auto underAFile = Seams::PreferencesFolder(Folder() / "plain-file" / "sub");
   prefs.WriteFile();
   prefs.PagePrefsFilename = "Page";
   prefs.WritePagePrefsFile("data");
@@ -252,7 +252,7 @@ TEST_F(PreferencesFileTest, ASmallFileThatDoesNotReachTheDiskAlertsAndKeepsTheEa
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.what);
     alerts.clear();
-    SetPreferencesFolderForTesting(fault.folder);
+    const auto faultFolder = Seams::PreferencesFolder(fault.folder);
     Preferences prefs = Named();
     prefs.Put("MainWidth", 287);
     prefs.WriteFile();

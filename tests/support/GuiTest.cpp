@@ -6,24 +6,21 @@
 #include <QTest>
 #include <QWidget>
 
-#include "framework/core/FolderItem.h"
-#include "framework/core/UnhandledException.h"
 #include "framework/gui/Application.h"
-#include "framework/gui/MsgBox.h"
 #include "framework/gui/RectControl.h"
-#include "framework/gui/ShowURL.h"
 #include "framework/gui/Window.h"
 #include "framework/gui/qt/Native.h"
+#include "framework/testing/Seams.h"
 #include "windows/MiscUtilities.h"
 
 void GuiTest::SetUp() {
   ASSERT_TRUE(folder.isValid());
-  SetApplicationFolderForTesting(folder.path().toStdString());
-  SetPreferencesFolderForTesting(folder.path().toStdString());
-  SetMsgBoxResponderForTesting([this](const std::string& text) { alerts.push_back(text); });
-  SetUnhandledExceptionResponderForTesting([this](std::exception_ptr) { ++exceptionReports; });
-  SetShowModalResponderForTesting([](Window&) {});
-  SetShowURLResponderForTesting([this](const std::string& url) { shownURLs.push_back(url); });
+  KeepForTheTest(Seams::ApplicationFolder(Folder()));
+  KeepForTheTest(Seams::PreferencesFolder(Folder()));
+  KeepForTheTest(Seams::RespondToAlerts([this](const std::string& text) { alerts.push_back(text); }));
+  KeepForTheTest(Seams::RespondToUnhandledExceptions([this](std::exception_ptr) { ++exceptionReports; }));
+  KeepForTheTest(Seams::RespondToShowModal([](Window&) {}));
+  KeepForTheTest(Seams::RespondToShowURL([this](const std::string& url) { shownURLs.push_back(url); }));
 }
 
 void GuiTest::TearDown() {
@@ -34,12 +31,8 @@ void GuiTest::TearDown() {
   MiscUtilities::CurrentEditField = nullptr;
   MiscUtilities::CurrentListBox = nullptr;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  SetMsgBoxResponderForTesting(nullptr);
-  SetUnhandledExceptionResponderForTesting(nullptr);
-  SetShowModalResponderForTesting(nullptr);
-  SetShowURLResponderForTesting(nullptr);
-  SetApplicationFolderForTesting({});
-  SetPreferencesFolderForTesting({});
+  while (!mSeams.empty()) mSeams.pop_back();  // the latest first
+  Seams::ResetAll();
 }
 
 void GuiTest::Focus(RectControl& control) {

@@ -1,7 +1,7 @@
 // Fixture for tests that build real windows: it records alerts, unhandled
 // exceptions and web pages to open instead of showing them, points the application and
 // preferences folders at a temporary folder, and leaves no window, global
-// or responder behind.
+// or seam behind.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "framework/testing/Seams.h"
 
 class Window;
 class RectControl;
@@ -26,6 +28,8 @@ class GuiTest : public ::testing::Test {
   static void ChooseMenu(Window& window, const std::string& itemName);
   // Lets the event loop run until condition holds (bounded wait).
   static bool WaitFor(const std::function<bool()>& condition);
+  // Keeps a seam set until the test ends; TearDown puts every seam back.
+  void KeepForTheTest(Seams::Override seam) { mSeams.push_back(std::move(seam)); }
 
   // The test's temporary folder: the application and preferences folder.
   std::filesystem::path Folder() const { return folder.path().toStdString(); }
@@ -34,4 +38,7 @@ class GuiTest : public ::testing::Test {
   std::vector<std::string> shownURLs;
   int exceptionReports = 0;
   QTemporaryDir folder;
+
+ private:
+  std::vector<Seams::Override> mSeams;
 };

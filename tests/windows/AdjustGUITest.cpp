@@ -1,10 +1,9 @@
-// The adjustment hook's three variants, switched on through its test seam.
+// The adjustment hook's three variants, each switched on in turn.
 #include <gtest/gtest.h>
 
 #include <QWidget>
 #include <array>
 
-#include "framework/core/BackgroundTask.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/EditField.h"
 #include "framework/gui/GroupBox.h"
@@ -14,6 +13,7 @@
 #include "framework/gui/StaticText.h"
 #include "framework/gui/Window.h"
 #include "framework/gui/qt/Native.h"
+#include "framework/testing/Seams.h"
 #include "tests/support/GuiTest.h"
 #include "windows/AdjustGUI.h"
 #include "windows/winPrefs.h"
@@ -48,13 +48,7 @@ class EveryKindWindow : public Window {
 
 class EmptyWindow : public Window {};
 
-class AdjustGUITest : public GuiTest {
- protected:
-  void TearDown() override {
-    MiscUtilities::SetAdjustGUISettingsForTesting({});
-    GuiTest::TearDown();
-  }
-};
+using AdjustGUITest = GuiTest;
 
 }  // namespace
 
@@ -82,11 +76,10 @@ TEST_F(AdjustGUITest, EachVariantChangesOnlyItsControls) {
     auto bounds = [](const RectControl& r) { return std::array{r.Left(), r.Top(), r.Width(), r.Height()}; };
     std::vector<std::array<int, 4>> before;
     for (auto& control : texts) before.push_back(bounds(*control));
-    MiscUtilities::SetAdjustGUISettingsForTesting(c.settings);
-    ResetBackgroundTaskCallsForTesting();
-    MiscUtilities::AdjustGUI(*w);
+    const Seams::BackgroundTaskCounter passes;
+    MiscUtilities::AdjustGUI(*w, c.settings);
     bool anyOn = c.settings.TextFonts || c.settings.ButtonsBy4 || c.settings.ButtonsBy8;
-    EXPECT_EQ(BackgroundTaskCallsForTesting(), anyOn ? w->ControlCount() : 0);
+    EXPECT_EQ(passes.Calls(), anyOn ? w->ControlCount() : 0);
     size_t i = 0;
     for (auto& control : texts) {
       EXPECT_EQ(control->TextFont(), c.fonts ? "Geneva" : "System") << control->Name();
@@ -104,13 +97,15 @@ TEST_F(AdjustGUITest, EachVariantChangesOnlyItsControls) {
 }
 
 TEST_F(AdjustGUITest, AWindowWithoutControlsAndThePreferencesWindowOnOpening) {
-  MiscUtilities::SetAdjustGUISettingsForTesting({false, false, true});
   auto empty = ImplicitWindow<EmptyWindow>("EmptyWindow.EmptyWindow");
-  ResetBackgroundTaskCallsForTesting();
-  MiscUtilities::AdjustGUI(*empty);
-  EXPECT_EQ(BackgroundTaskCallsForTesting(), 0);
+  const Seams::BackgroundTaskCounter passes;
+  MiscUtilities::AdjustGUI(*empty, {false, false, true});
+  EXPECT_EQ(passes.Calls(), 0);
 
-  auto prefs = winPrefs();  // adjusted as it opens
-  EXPECT_EQ((std::array{prefs->cmdSave->Top(), prefs->cmdSave->Height()}), (std::array{191, 28}));
+  // Adjusted as it opens, with this build's switches: all off, so the
+  // window stays as its layout made it.
+  auto prefs = winPrefs();
+  EXPECT_EQ((std::array{prefs->cmdSave->Top(), prefs->cmdSave->Height()}), (std::array{195, 20}));
   EXPECT_EQ((std::array{prefs->txtPort->Top(), prefs->txtPort->Height()}), (std::array{64, 22}));
+  EXPECT_EQ(prefs->txtPort->TextFont(), "System");
 }

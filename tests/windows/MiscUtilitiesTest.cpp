@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "framework/core/BackgroundTask.h"
 #include "framework/gui/EditField.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/Window.h"
+#include "framework/testing/Seams.h"
 #include "tests/support/GuiTest.h"
 #include "windows/MiscUtilities.h"
 
@@ -32,7 +32,6 @@ class MiscUtilitiesTest : public GuiTest {
     w = ImplicitWindow<ListWindow>("ListWindow.ListWindow");
     w->Year->SetSelStart(2);
     w->Other->SetSelStart(1);
-    ResetBackgroundTaskCallsForTesting();
   }
   std::shared_ptr<ListWindow> w;
 };
@@ -57,8 +56,9 @@ TEST_F(MiscUtilitiesTest, SelectsTheWholeTextOfTheRecordedFieldOnly) {
 }
 
 TEST_F(MiscUtilitiesTest, AListSelectsEveryRowOnePassEachAndComesFirst) {
+  const Seams::BackgroundTaskCounter passes;
   MiscUtilities::SelectAll(*w->List);
-  EXPECT_EQ(BackgroundTaskCallsForTesting(), 0);  // no rows: no passes
+  EXPECT_EQ(passes.Calls(), 0);  // no rows: no passes
 
   for (auto row : {"a", "b", "c"}) w->List->AddRow(row);
   w->List->SetSelected(1, true);
@@ -66,7 +66,7 @@ TEST_F(MiscUtilitiesTest, AListSelectsEveryRowOnePassEachAndComesFirst) {
   MiscUtilities::CurrentEditField = w->Year;
   MiscUtilities::SelectAll();
   for (int row = 0; row < 3; ++row) EXPECT_TRUE(w->List->Selected(row)) << row;
-  EXPECT_EQ(BackgroundTaskCallsForTesting(), 3);
+  EXPECT_EQ(passes.Calls(), 3);
   EXPECT_EQ(w->Year->SelStart(), 2);  // the field is left alone
   EXPECT_EQ(w->Year->SelLength(), 0);
 }

@@ -8,6 +8,7 @@
 
 #include "framework/core/Text.h"
 #include "framework/gui/SelectFolderDialog.h"
+#include "framework/testing/Seams.h"
 #include "main_window/winMain.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ScriptedServer.h"
@@ -23,15 +24,11 @@ class winSourcesDuringRunTest : public GuiTest {
     GuiTest::SetUp();
     fs::path downloads = fs::path(folder.path().toStdString()) / "downloads";
     fs::create_directory(downloads);
-    SetSelectFolderDialogResponderForTesting(
-        [downloads](const SelectFolderDialog&) { return std::make_shared<FolderItem>(downloads); });
+    KeepForTheTest(Seams::RespondToFolderDialogs(
+        [downloads](const SelectFolderDialog&) { return std::make_shared<FolderItem>(downloads); }));
     std::ofstream out(fs::path(folder.path().toStdString()) / "sources.txt");
     for (auto name : {"a", "b"})
       out << name << "\thttp://127.0.0.1:" << server.Port() << "/" << name << "<D>.puz" << EndOfLine;
-  }
-  void TearDown() override {
-    SetSelectFolderDialogResponderForTesting(nullptr);
-    GuiTest::TearDown();
   }
 
   // Runs 3/1/2008 to 3/3/2008 from source b; while the first file is being

@@ -11,6 +11,7 @@
 
 #include "framework/core/Text.h"
 #include "framework/gui/qt/Native.h"
+#include "framework/testing/Seams.h"
 #include "main_window/winMain.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ListboxDriver.h"
@@ -364,7 +365,7 @@ TEST_F(winSourcesTest, EvenRowsAreTintedAcrossAllColumns) {
 TEST_F(winSourcesTest, FileSourcesWaitsUntilTheWindowCloses) {
   main = winMain();
   main->sources = kThree;
-  SetShowModalResponderForTesting(nullptr);  // the real modal loop
+  const auto realLoop = Seams::RespondToShowModal(nullptr);
   bool sawWindow = false;
   QTimer::singleShot(0, [&] {
     auto w = std::dynamic_pointer_cast<class winSources>(GetImplicitWindow("winSources.winSources"));

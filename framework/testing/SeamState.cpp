@@ -1,0 +1,10 @@
+#include "framework/testing/SeamState.h"
+
+namespace Seams {
+
+State& Current() {
+  static State state;
+  return state;
+}
+
+}  // namespace Seams
