@@ -98,6 +98,9 @@ class DownloadRun : public GuiTest {
     for (const auto& request : server.Requests()) paths.push_back(NthField(request, " ", 2));
     return paths;
   }
+  // Lets the event loop run for longer than the log waits before it shows
+  // appended lines (once a frame).
+  static void LetAFramePass() { QTest::qWait(50); }
   // The log as the widget shows it (and as the accessibility interface reads it).
   static std::string ShownLog(class winMain& w) {
     return static_cast<QPlainTextEdit*>(NativeWidget(*w.EditField7))->toPlainText().toStdString();
@@ -351,7 +354,7 @@ TEST_F(DownloadRun, TheRunEndsOnScreenWithItsLastLineShown) {
   auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
   SetDates(*w, "3/1/2008", "3/1/2008");
   ASSERT_TRUE(Run(*w));
-  QCoreApplication::processEvents();
+  LetAFramePass();
   EXPECT_EQ(ShownLog(*w), "f1.puz ... OK\n");
   // A line logged just before the controls change is drawn with them: no
   // control is drawn before the log takes the line in.
@@ -394,7 +397,7 @@ TEST_F(DownloadRun, TheLogsScrollBarTellsTheTruthDuringAndAfterARun) {
     ++checks;
   }
   ASSERT_FALSE(Access::InProgress(*w));
-  QCoreApplication::processEvents();
+  LetAFramePass();
   ShownLines shown = ReadShownLines(*w->EditField7);
   EXPECT_EQ(shown.text, w->EditField7->Text());
   EXPECT_EQ(Split(shown.text, "\n").size(), 22u);
@@ -410,16 +413,16 @@ TEST_F(DownloadRun, TheLogsScrollBarTellsTheTruthDuringAndAfterARun) {
   EXPECT_EQ(shown.value, 0);
   EXPECT_EQ(ScrollBarMisleads(shown), "");
   for (int i = 0; i < 200; ++i) Access::LogEvent(*w, name + Str(i) + ".puz ... OK" + EndOfLine);
-  QCoreApplication::processEvents();
+  LetAFramePass();
   shown = ReadShownLines(*w->EditField7);
-  EXPECT_TRUE(shown.text == w->EditField7->Text()) << "one turn of the event loop shows the lines";
+  EXPECT_TRUE(shown.text == w->EditField7->Text()) << "a frame shows the lines";
   EXPECT_EQ(shown.value, 0);
   EXPECT_EQ(ScrollBarMisleads(shown), "");
 
   // Back at the bottom, the view follows the end again.
   bar->triggerAction(QAbstractSlider::SliderToMaximum);
   for (int i = 0; i < 200; ++i) Access::LogEvent(*w, name + Str(i) + ".puz ... OK" + EndOfLine);
-  QCoreApplication::processEvents();
+  LetAFramePass();
   shown = ReadShownLines(*w->EditField7);
   EXPECT_TRUE(shown.text == w->EditField7->Text());
   EXPECT_EQ(ScrollBarMisleads(shown), "");

@@ -14,10 +14,10 @@
 #include "framework/gui/qt/TextEditor.h"
 
 // With batchAppends, the appends of a burst (such as a fast download run's
-// log) wait and go into the document together when the event loop next
-// takes its turn, before anything is drawn (PendingAppends), so they are
-// laid out and drawn once; whatever reads or changes the text first takes in
-// what waits.
+// log) wait and go into the document together on a turn of the event loop,
+// before anything is drawn and at most once a frame (PendingAppends), so
+// they are laid out and drawn once; whatever reads or changes the text
+// first takes in what waits.
 template <class Edit, bool batchAppends = false>
 class TextDocumentEditor : public TextEditor {
  public:
