@@ -1,7 +1,7 @@
 // The toolkit widgets behind windows and controls, for framework code and
 // for tests that drive real widgets. Window.h and RectControl.h befriend
-// NativeAccess without naming the toolkit; program code cannot include this
-// header, as it does not see Qt.
+// NativeAccess without naming the toolkit. Program code does not use this:
+// without Qt's headers, which it does not see, a widget is of no use to it.
 #pragma once
 
 #include <functional>
