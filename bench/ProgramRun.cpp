@@ -1,14 +1,13 @@
 #include "bench/ProgramRun.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include "framework/core/Text.h"
 #include "framework/gui/SelectFolderDialog.h"
 #include "main_window/winMain.h"
 
-ProgramRunResult TimeProgramRun(int row, const std::string& first, const std::string& last,
-                                const std::filesystem::path& downloads) {
+int ProgramRun(int row, const std::string& first, const std::string& last,
+               const std::filesystem::path& downloads) {
   auto w = winMain();
   w->PopupMenu1->SetListIndex(row);
   const auto a = Split(first, "/"), b = Split(last, "/");
@@ -21,16 +20,13 @@ ProgramRunResult TimeProgramRun(int row, const std::string& first, const std::st
   SetSelectFolderDialogResponderForTesting(
       [&](const SelectFolderDialog&) { return std::make_shared<FolderItem>(downloads); });
 
-  ProgramRunResult result;
-  QElapsedTimer timer;
-  timer.start();
   w->PushButton1->Push();
   while (w->PushButton1->Caption() != "Start")
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  result.seconds = timer.nsecsElapsed() / 1e9;
   SetSelectFolderDialogResponderForTesting(nullptr);
 
+  int okLines = 0;
   for (const auto& line : Split(w->EditField7->Text(), EndOfLine))
-    if (line.size() >= 2 && line.compare(line.size() - 2, 2, "OK") == 0) ++result.okLines;
-  return result;
+    if (line.size() >= 2 && line.compare(line.size() - 2, 2, "OK") == 0) ++okLines;
+  return okLines;
 }

@@ -1,11 +1,10 @@
 #include "framework/net/HTTPRequest.h"
 
-#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
 #include <cerrno>
 
 #include "framework/net/SocketErrorNumber.h"
-#include "framework/net/TrustedCertificates.h"
 
 namespace {
 constexpr qint64 kReadBufferSize = 512 * 1024;
@@ -33,26 +32,14 @@ void HTTPRequest::Start() {
     });
     return;
   }
-  QSslSocket* tls = mPlan.tls ? new QSslSocket(this) : nullptr;
-  mSocket = tls ? tls : new QTcpSocket(this);
+  mSocket = new QTcpSocket(this);
   // The body passes through in pieces of at most this size, however fast it comes.
   mSocket->setReadBufferSize(kReadBufferSize);
   connect(mSocket, &QTcpSocket::connected, this, &HTTPRequest::Connected);
   connect(mSocket, &QTcpSocket::readyRead, this, &HTTPRequest::ReadyRead);
   connect(mSocket, &QTcpSocket::disconnected, this, &HTTPRequest::Closed);
   connect(mSocket, &QTcpSocket::errorOccurred, this, &HTTPRequest::SocketFailed);
-  const QString host = QString::fromStdString(mPlan.host);
-  const auto port = static_cast<quint16>(mPlan.port);
-  if (!tls) {
-    mSocket->connectToHost(host, port);
-    return;
-  }
-  ApplyTrustedCertificates(*tls);
-  connect(tls, &QSslSocket::encrypted, this, &HTTPRequest::Encrypted);
-  if (mPlan.tunnel.empty())
-    tls->connectToHostEncrypted(host, port, QString::fromStdString(mPlan.peerName));
-  else
-    tls->connectToHost(host, port);
+  mSocket->connectToHost(QString::fromStdString(mPlan.host), static_cast<quint16>(mPlan.port));
 }
 
 void HTTPRequest::Abandon() {
@@ -70,20 +57,28 @@ void HTTPRequest::Connected() {
     mPhase = Phase::Tunnelling;
     Send(mPlan.tunnel);
   } else if (mPlan.tls) {
-    mPhase = Phase::Handshaking;
+    StartTls();
   } else {
     mPhase = Phase::Receiving;
     Send(mPlan.request);
   }
 }
 
-void HTTPRequest::Encrypted() {
-  if (mPhase != Phase::Handshaking) return;
-  mPhase = Phase::Receiving;
-  Send(mPlan.request);
+void HTTPRequest::StartTls() {
+  mPhase = Phase::Handshaking;
+  mTls = TlsChannel::Open(mPlan.peerName, mPlan.server);
+  if (!mTls) return Fail(EPROTO);
+  Transmit(mTls->TakeOutput());
 }
 
+// Over TLS once it has started, else as they stand.
 void HTTPRequest::Send(const std::string& bytes) {
+  if (mTls && !mTls->Send(bytes)) return Fail(EPROTO);
+  Transmit(mTls ? mTls->TakeOutput() : bytes);
+}
+
+void HTTPRequest::Transmit(const std::string& bytes) {
+  if (bytes.empty()) return;
   mSocket->write(bytes.data(), static_cast<qint64>(bytes.size()));
   mSocket->flush();  // now, not on the next pass of the event loop
 }
@@ -91,8 +86,22 @@ void HTTPRequest::Send(const std::string& bytes) {
 void HTTPRequest::ReadyRead() {
   while (mPhase != Phase::Finished && mSocket->bytesAvailable() > 0) {
     const QByteArray chunk = mSocket->readAll();
-    Consume(chunk.constData(), static_cast<size_t>(chunk.size()));
+    Receive(chunk.constData(), static_cast<size_t>(chunk.size()));
   }
+}
+
+void HTTPRequest::Receive(const char* data, size_t size) {
+  if (!mTls) return Consume(data, size);
+  mPlain.clear();
+  if (!mTls->Receive(data, size, mPlain)) return Fail(EPROTO);
+  if (mPhase == Phase::Handshaking && mTls->Established()) {
+    mPhase = Phase::Receiving;
+    // The request leaves with the handshake's last bytes in one write: two
+    // small writes would wait for the server's delayed acknowledgement.
+    if (!mTls->Send(mPlan.request)) return Fail(EPROTO);
+  }
+  Transmit(mTls->TakeOutput());
+  if (!mPlain.empty() && mPhase != Phase::Finished) Consume(mPlain.data(), mPlain.size());
 }
 
 void HTTPRequest::Consume(const char* data, size_t size) {
@@ -119,10 +128,8 @@ void HTTPRequest::TakeTunnelReply(const char* data, size_t size) {
   const int status = mHead.Status();
   if (status >= 200 && status < 300) {
     mHead = ResponseHead();
-    mPhase = Phase::Handshaking;
-    auto* tls = static_cast<QSslSocket*>(mSocket);
-    tls->setPeerVerifyName(QString::fromStdString(mPlan.peerName));
-    tls->startClientEncryption();
+    StartTls();
+    if (mPhase != Phase::Finished && size > headBytes) Receive(data + headBytes, size - headBytes);
     return;
   }
   mPhase = Phase::Receiving;
@@ -159,6 +166,7 @@ void HTTPRequest::Finish() {
   const int64_t announced = ContentLength(*headers);
   if (announced >= 0 && mBodySize < static_cast<uint64_t>(announced)) return Fail(ECONNRESET);
   if (mFile && !mFile->Complete()) return Fail(1);
+  if (mTls) mTls->Finish();
   mPhase = Phase::Finished;
   StopSocket();
   const Completion completion = std::move(mCompletion);

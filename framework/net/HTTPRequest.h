@@ -13,6 +13,7 @@
 
 #include "framework/core/AtomicFile.h"
 #include "framework/net/ResponseHead.h"
+#include "framework/net/TlsChannel.h"
 
 class QTcpSocket;
 
@@ -23,6 +24,7 @@ class HTTPRequest : public QObject {
     int port = 0;
     bool tls = false;
     std::string peerName;  // the server's name, checked against its certificate
+    std::string server;    // the server's "host:port", whose TLS session is kept
     std::string tunnel;    // a CONNECT request sent to the proxy first, or ""
     std::string request;
     int failure = 0;  // when not 0, reported instead of connecting
@@ -44,14 +46,16 @@ class HTTPRequest : public QObject {
   enum class Phase { Connecting, Tunnelling, Handshaking, Receiving, Finished };
 
   void Connected();
-  void Encrypted();
+  void StartTls();
   void ReadyRead();
+  void Receive(const char* data, size_t size);
   void Closed();
   void SocketFailed(QAbstractSocket::SocketError error);
   void Consume(const char* data, size_t size);
   void TakeTunnelReply(const char* data, size_t size);
   void TakeBody(const char* data, size_t size);
   void Send(const std::string& bytes);
+  void Transmit(const std::string& bytes);
   void Finish();
   void Fail(int code);
   void StopSocket();
@@ -61,6 +65,8 @@ class HTTPRequest : public QObject {
   Completion mCompletion;
   Failure mFailure;
   QTcpSocket* mSocket = nullptr;  // a child of this object
+  std::unique_ptr<TlsChannel> mTls;  // once TLS has started
+  std::string mPlain;                // what the last bytes received carried
   Phase mPhase = Phase::Connecting;
   ResponseHead mHead;
   uint64_t mBodySize = 0;

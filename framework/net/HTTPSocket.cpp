@@ -81,6 +81,7 @@ void HTTPSocket::Get(const std::string& url, const FolderItemPtr& file) {
   HTTPRequest::Plan plan;
   plan.tls = parts.secure;
   plan.peerName = parts.host;
+  plan.server = parts.HostAndPort();
   const bool viaProxy = !HTTPProxyAddress.empty();
   if (viaProxy) {
     plan.host = HTTPProxyAddress;

@@ -2,6 +2,8 @@
 // test has added (AddTrustedCertificateForTesting in HTTPSocket.h).
 #pragma once
 
-class QSslSocket;
+struct x509_store_st;
 
-void ApplyTrustedCertificates(QSslSocket& socket);
+// Fills store, the one that every TLS connection uses; certificates a test
+// adds later go into it too.
+bool UseTrustedCertificates(x509_store_st* store);

@@ -129,6 +129,9 @@ const std::vector<Row> kRows = {
     {"BadPort", "http://127.0.0.1:99999/a", "", "", ErrorEvent(EINVAL), std::nullopt},
     {"HttpsDirect", "https://127.0.0.1:{port}/s.puz", kOK + "secret", Get("/s.puz", kLocal),
      "DownloadComplete(200)", "secret", Server::Tls},
+    // Many TLS records, which arrive split across reads.
+    {"HttpsLargeBody", "https://127.0.0.1:{port}/s.puz", kOK + std::string(300 * 1024, 'x'),
+     Get("/s.puz", kLocal), "DownloadComplete(200)", std::string(300 * 1024, 'x'), Server::Tls},
     {"HttpsByName", "https://localhost:{port}/s.puz", kOK + "secret",
      Get("/s.puz", "localhost:{port}"), "DownloadComplete(200)", "secret", Server::Tls},
     {"HttpsThroughProxyTunnel", "https://127.0.0.1:{port}/s.puz", kOK + "tunnelled",
