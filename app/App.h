@@ -8,6 +8,8 @@
 
 class App : public Application {
  public:
+  // Takes the version this build was made as.
+  App();
   void Event_Open() override;
   virtual bool AppleAbout_Action();
   virtual bool HelpHelp_Action();

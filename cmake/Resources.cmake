@@ -13,7 +13,9 @@ add_custom_target(example_sources
 add_dependencies(pelmora example_sources)
 
 # The About box's pictures, compiled into the program and found by number
-# under ":/pictures/<number>".
+# under ":/pictures/<number>". Their compiled form is Qt code, so it is built
+# apart and only its object file goes with the program: the program's own
+# code keeps seeing no Qt header.
 set(_pictures AboutIcon=168 AboutMask=169 BadgeMask=170 BadgeImage=171)
 set(_picture_files)
 foreach(entry IN LISTS _pictures)
@@ -23,4 +25,9 @@ foreach(entry IN LISTS _pictures)
   set_source_files_properties(resources/pictures/${file}.png PROPERTIES QT_RESOURCE_ALIAS ${number})
   list(APPEND _picture_files resources/pictures/${file}.png)
 endforeach()
-qt_add_resources(program "pictures" PREFIX "/pictures" BASE resources/pictures FILES ${_picture_files})
+add_library(pictures OBJECT)
+target_link_libraries(pictures PRIVATE Qt6::Core)
+set_target_properties(pictures PROPERTIES AUTOMOC OFF)
+qt_add_resources(pictures "pictures" PREFIX "/pictures" BASE resources/pictures FILES ${_picture_files})
+target_link_libraries(program INTERFACE $<TARGET_OBJECTS:pictures>)
+add_dependencies(program pictures)

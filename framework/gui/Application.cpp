@@ -23,7 +23,8 @@ bool Application::HandleMenuItem(const std::string& itemName) {
   return found != mMenuHandlers.end() && found->second();
 }
 
-std::string ApplicationName() { return BuildSettings::ApplicationName; }
+// The build passes the name in (APPLICATION_NAME).
+std::string ApplicationName() { return APPLICATION_NAME; }
 
 void RuntimeInit(int& argc, char** argv) {
   if (!QApplication::instance()) gToolkit = std::make_unique<QApplication>(argc, argv);

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "build_settings.h"
 #include "framework/gui/MenuBar.h"
 
 class Application {
@@ -28,13 +27,14 @@ class Application {
   // choice handled.
   bool HandleMenuItem(const std::string& itemName);
 
-  // The application's version, as the build sets it. StageCode: 0
-  // development, 1 alpha, 2 beta, 3 final; NonReleaseVersion: the build number.
-  int32_t MajorVersion = BuildSettings::MajorVersion;
-  int32_t MinorVersion = BuildSettings::MinorVersion;
-  int32_t BugVersion = BuildSettings::BugVersion;
-  int32_t StageCode = BuildSettings::StageCode;
-  int32_t NonReleaseVersion = BuildSettings::NonReleaseVersion;
+  // The application's version, which the application's class sets from its
+  // build. StageCode: 0 development, 1 alpha, 2 beta, 3 final;
+  // NonReleaseVersion: the build number.
+  int32_t MajorVersion = 0;
+  int32_t MinorVersion = 0;
+  int32_t BugVersion = 0;
+  int32_t StageCode = 0;
+  int32_t NonReleaseVersion = 0;
 
   // Raised once, when the object becomes the application object.
   virtual void Event_Open() {}

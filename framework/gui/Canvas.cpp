@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "framework/gui/Graphics.h"
+#include "framework/gui/qt/GraphicsPainter.h"
+#include "framework/gui/qt/Native.h"
 
 namespace {
 class CanvasWidget : public QWidget {
@@ -26,24 +28,25 @@ class CanvasWidget : public QWidget {
 };
 }  // namespace
 
-Canvas::Canvas(Settings settings) : RectControl(settings) {}
+Canvas::Canvas(Settings settings) : RectControl(settings) {
+  NativeAccess::SetWidgetMaker(*this, [this](QWidget* parent) {
+    auto widget = new CanvasWidget(parent);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setAutoFillBackground(true);  // erases its background before each paint
+    widget->onPaint = [this, widget](QPainter& painter) {
+      Graphics::Painter on{painter};
+      Graphics g(on, widget->width(), widget->height());
+      Paint.Raise(g);
+    };
+    widget->onMouseDown = [this](int x, int y) { MouseDown.Raise(x, y); };
+    return widget;
+  });
+}
 
 // The widget may outlive the control by a moment; it then calls nothing here.
 Canvas::~Canvas() {
-  if (auto widget = static_cast<CanvasWidget*>(Widget())) {
+  if (auto widget = static_cast<CanvasWidget*>(NativeWidget(*this))) {
     widget->onPaint = nullptr;
     widget->onMouseDown = nullptr;
   }
-}
-
-QWidget* Canvas::CreateWidget(QWidget* parent) {
-  auto widget = new CanvasWidget(parent);
-  widget->setFocusPolicy(Qt::NoFocus);
-  widget->setAutoFillBackground(true);  // erases its background before each paint
-  widget->onPaint = [this, widget](QPainter& painter) {
-    Graphics g(painter, widget->width(), widget->height());
-    Paint.Raise(g);
-  };
-  widget->onMouseDown = [this](int x, int y) { MouseDown.Raise(x, y); };
-  return widget;
 }

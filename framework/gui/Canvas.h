@@ -14,7 +14,4 @@ class Canvas : public RectControl {
   Event<Graphics&> Paint;
   // A press of the mouse button, at x, y within the canvas.
   Event<int, int> MouseDown;
-
- protected:
-  QWidget* CreateWidget(QWidget* parent) override;
 };

@@ -18,10 +18,4 @@ class CheckBox : public RectControl {
   void SetValue(bool checked);
 
   Event<> Action;
-
- protected:
-  QWidget* CreateWidget(QWidget* parent) override;
-
- private:
-  const Settings mSettings;
 };

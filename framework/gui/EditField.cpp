@@ -4,35 +4,36 @@
 
 #include "framework/gui/qt/DocumentTextEditor.h"
 #include "framework/gui/qt/LineTextEditor.h"
+#include "framework/gui/qt/Native.h"
 #include "framework/gui/qt/PasswordTextEditor.h"
 #include "framework/gui/qt/QtText.h"
 #include "framework/gui/qt/StyledTextEditor.h"
 
-EditField::EditField(Settings settings) : RectControl(settings), mSettings(std::move(settings)) {}
-EditField::~EditField() = default;
-
-QWidget* EditField::CreateWidget(QWidget* parent) {
-  const Settings& settings = mSettings;
-  mMultiline = settings.Multiline || settings.Styled;
-  if (settings.Styled)
-    mEditor = std::make_unique<StyledTextEditor>(parent, settings.ScrollBarVertical,
-                                                 settings.ScrollBarHorizontal);
-  else if (mMultiline)
-    mEditor = std::make_unique<DocumentTextEditor>(parent, settings.ScrollBarVertical,
+EditField::EditField(Settings settings) : RectControl(settings) {
+  NativeAccess::SetWidgetMaker(*this, [this, settings](QWidget* parent) {
+    mMultiline = settings.Multiline || settings.Styled;
+    if (settings.Styled)
+      mEditor = std::make_unique<StyledTextEditor>(parent, settings.ScrollBarVertical,
                                                    settings.ScrollBarHorizontal);
-  else if (settings.Password)
-    mEditor = std::make_unique<PasswordTextEditor>(parent);
-  else
-    mEditor = std::make_unique<LineTextEditor>(parent);
-  mPassword = !mMultiline && settings.Password;
-  mEditor->SetReadOnly(settings.ReadOnly);
-  mEditor->SetText(ToQString(settings.Text));
-  return mEditor->Widget();
+    else if (mMultiline)
+      mEditor = std::make_unique<DocumentTextEditor>(parent, settings.ScrollBarVertical,
+                                                     settings.ScrollBarHorizontal);
+    else if (settings.Password)
+      mEditor = std::make_unique<PasswordTextEditor>(parent);
+    else
+      mEditor = std::make_unique<LineTextEditor>(parent);
+    mPassword = !mMultiline && settings.Password;
+    mEditor->SetReadOnly(settings.ReadOnly);
+    mEditor->SetText(ToQString(settings.Text));
+    return mEditor->Widget();
+  });
 }
+
+EditField::~EditField() = default;
 
 // The editor's widget belongs to the window; once the window has gone the
 // field keeps its object but has no text.
-TextEditor* EditField::Editor() const { return Widget() ? mEditor.get() : nullptr; }
+TextEditor* EditField::Editor() const { return NativeWidget(*this) ? mEditor.get() : nullptr; }
 
 std::string EditField::Text() const {
   auto editor = Editor();

@@ -60,12 +60,8 @@ class EditField : public RectControl {
   int ScrollPosition() const;
   void SetScrollPosition(int line);
 
- protected:
-  QWidget* CreateWidget(QWidget* parent) override;
-
  private:
   TextEditor* Editor() const;
-  const Settings mSettings;
   std::unique_ptr<TextEditor> mEditor;
   bool mMultiline = false;
   bool mPassword = false;

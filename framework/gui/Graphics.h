@@ -6,12 +6,13 @@
 #include "framework/gui/Color.h"
 #include "framework/gui/Picture.h"
 
-class QPainter;
-
 class Graphics {
  public:
-  // Draws on painter within width x height from its current origin.
-  Graphics(QPainter& painter, int width, int height);
+  // The toolkit's painter; only the framework sees inside it
+  // (framework/gui/qt/GraphicsPainter.h).
+  struct Painter;
+  // Draws with painter within width x height from its current origin.
+  Graphics(Painter& painter, int width, int height);
   virtual ~Graphics() = default;
 
   int Width() const { return mWidth; }
@@ -30,7 +31,7 @@ class Graphics {
                    int srcHeight = OwnSize);
 
  private:
-  QPainter& mPainter;
+  Painter& mPainter;
   int mWidth, mHeight;
   Color mForeColor{};
 };

@@ -13,10 +13,4 @@ class GroupBox : public RectControl {
 
   std::string Caption() const;
   void SetCaption(const std::string& caption);
-
- protected:
-  QWidget* CreateWidget(QWidget* parent) override;
-
- private:
-  const Settings mSettings;
 };

@@ -4,22 +4,13 @@
 
 #include "framework/gui/qt/CellDelegate.h"
 #include "framework/gui/qt/ListTable.h"
+#include "framework/gui/qt/Native.h"
 #include "framework/gui/qt/QtText.h"
 
-Listbox::Listbox(Settings settings) : RectControl(settings), mSettings(std::move(settings)) {}
+namespace {
+ListTable* Table(const Listbox& list) { return static_cast<ListTable*>(NativeWidget(list)); }
 
-// The table may outlive the control by a moment; it then calls nothing here.
-Listbox::~Listbox() {
-  if (auto table = Table()) {
-    table->onCellClick = nullptr;
-    table->onDoubleClick = nullptr;
-    table->Delegate().onPaintBackground = nullptr;
-    table->Delegate().onKey = nullptr;
-  }
-}
-
-QWidget* Listbox::CreateWidget(QWidget* parent) {
-  const Settings& settings = mSettings;
+ListTable* MakeTable(const Listbox::Settings& settings, QWidget* parent) {
   auto table = new ListTable(std::max(1, settings.ColumnCount), parent);
   QHeaderView* header = table->horizontalHeader();
   header->setVisible(settings.HasHeading);
@@ -43,24 +34,39 @@ QWidget* Listbox::CreateWidget(QWidget* parent) {
                                                                    : Qt::ScrollBarAlwaysOff);
   table->SetColumnWidths(ToQString(settings.ColumnWidths));
   table->SetDragReorder(settings.EnableDragReorder);
-
-  table->onCellClick = [this](int row, int column, int x, int y) {
-    return CellClick.Raise(row, column, x, y);
-  };
-  table->onDoubleClick = [this] { DoubleClick.Raise(); };
-  table->Delegate().onPaintBackground = [this](Graphics& g, int row, int column) {
-    return CellBackgroundPaint.Raise(g, row, column);
-  };
-  table->Delegate().onKey = [this](int row, int column, const std::string& key) {
-    return CellKeyDown.Raise(row, column, key);
-  };
   return table;
 }
+}  // namespace
 
-ListTable* Listbox::Table() const { return static_cast<ListTable*>(Widget()); }
+Listbox::Listbox(Settings settings) : RectControl(settings) {
+  NativeAccess::SetWidgetMaker(*this, [this, settings](QWidget* parent) {
+    auto table = MakeTable(settings, parent);
+    table->onCellClick = [this](int row, int column, int x, int y) {
+      return CellClick.Raise(row, column, x, y);
+    };
+    table->onDoubleClick = [this] { DoubleClick.Raise(); };
+    table->Delegate().onPaintBackground = [this](Graphics& g, int row, int column) {
+      return CellBackgroundPaint.Raise(g, row, column);
+    };
+    table->Delegate().onKey = [this](int row, int column, const std::string& key) {
+      return CellKeyDown.Raise(row, column, key);
+    };
+    return table;
+  });
+}
+
+// The table may outlive the control by a moment; it then calls nothing here.
+Listbox::~Listbox() {
+  if (auto table = Table(*this)) {
+    table->onCellClick = nullptr;
+    table->onDoubleClick = nullptr;
+    table->Delegate().onPaintBackground = nullptr;
+    table->Delegate().onKey = nullptr;
+  }
+}
 
 void Listbox::AddRow(const std::string& text) {
-  auto table = Table();
+  auto table = Table(*this);
   if (!table) return;
   int row = table->rowCount();
   table->insertRow(row);
@@ -70,27 +76,34 @@ void Listbox::AddRow(const std::string& text) {
 }
 
 void Listbox::RemoveRow(int row) {
-  auto table = Table();
+  auto table = Table(*this);
   if (table && row >= 0 && row < table->rowCount()) table->removeRow(row);
 }
 
 void Listbox::DeleteAllRows() {
-  if (auto table = Table()) table->setRowCount(0);
+  if (auto table = Table(*this)) table->setRowCount(0);
 }
 
-int Listbox::ListCount() const { return Table() ? Table()->rowCount() : 0; }
+int Listbox::ListCount() const {
+  auto table = Table(*this);
+  return table ? table->rowCount() : 0;
+}
 
-int Listbox::ColumnCount() const { return Table() ? Table()->columnCount() : 0; }
+int Listbox::ColumnCount() const {
+  auto table = Table(*this);
+  return table ? table->columnCount() : 0;
+}
 
 std::string Listbox::Heading(int column) const {
-  auto item = Table() ? Table()->horizontalHeaderItem(column) : nullptr;
+  auto table = Table(*this);
+  auto item = table ? table->horizontalHeaderItem(column) : nullptr;
   return item ? FromQString(item->text()) : std::string();
 }
 
 std::string Listbox::List(int index) const { return Cell(index, 0); }
 
 std::string Listbox::Cell(int row, int column) const {
-  auto table = Table();
+  auto table = Table(*this);
   if (!table) return {};
   if (table->Delegate().IsEditing(row, column)) return FromQString(table->Delegate().EditorText());
   auto item = table->item(row, column);
@@ -98,7 +111,7 @@ std::string Listbox::Cell(int row, int column) const {
 }
 
 void Listbox::SetCell(int row, int column, const std::string& text) {
-  auto table = Table();
+  auto table = Table(*this);
   if (!table || row < 0 || row >= table->rowCount() || column < 0 || column >= table->columnCount())
     return;
   if (auto item = table->item(row, column))
@@ -108,7 +121,7 @@ void Listbox::SetCell(int row, int column, const std::string& text) {
 }
 
 int Listbox::ListIndex() const {
-  auto table = Table();
+  auto table = Table(*this);
   if (!table) return -1;
   for (int row = 0; row < table->rowCount(); ++row)
     if (table->selectionModel()->isRowSelected(row)) return row;
@@ -116,7 +129,7 @@ int Listbox::ListIndex() const {
 }
 
 void Listbox::SetListIndex(int row) {
-  auto table = Table();
+  auto table = Table(*this);
   if (!table) return;
   if (row < 0 || row >= table->rowCount()) {
     table->clearSelection();
@@ -129,11 +142,12 @@ void Listbox::SetListIndex(int row) {
 int Listbox::LastIndex() const { return mLastIndex; }
 
 bool Listbox::Selected(int row) const {
-  return Table() && Table()->selectionModel()->isRowSelected(row);
+  auto table = Table(*this);
+  return table && table->selectionModel()->isRowSelected(row);
 }
 
 void Listbox::SetSelected(int row, bool selected) {
-  auto table = Table();
+  auto table = Table(*this);
   if (!table || row < 0 || row >= table->rowCount()) return;
   auto flags = (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
                QItemSelectionModel::Rows;
@@ -141,7 +155,7 @@ void Listbox::SetSelected(int row, bool selected) {
 }
 
 void Listbox::EditCell(int row, int column) {
-  auto table = Table();
+  auto table = Table(*this);
   if (!table || row < 0 || row >= table->rowCount() || column < 0 || column >= table->columnCount())
     return;
   table->Delegate().CommitAndClose();

@@ -9,8 +9,6 @@
 #include "framework/gui/Graphics.h"
 #include "framework/gui/RectControl.h"
 
-class ListTable;
-
 class Listbox : public RectControl {
  public:
   using Settings =
@@ -51,11 +49,6 @@ class Listbox : public RectControl {
   HandledEvent<int, int, int, int> CellClick;
   Event<> DoubleClick;
 
- protected:
-  QWidget* CreateWidget(QWidget* parent) override;
-
  private:
-  ListTable* Table() const;
-  const Settings mSettings;
   int mLastIndex = -1;
 };

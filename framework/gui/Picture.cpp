@@ -5,6 +5,8 @@
 #include <QPainter>
 
 #include "framework/gui/Graphics.h"
+#include "framework/gui/qt/GraphicsPainter.h"
+#include "framework/gui/qt/PictureImpl.h"
 
 namespace {
 // Graphics that draw into a picture's pixels; the drawing is done when the
@@ -12,28 +14,25 @@ namespace {
 struct PainterOn {
   explicit PainterOn(QImage& image) : painter(&image) {}
   QPainter painter;
+  Graphics::Painter on{painter};
 };
 
 class PictureGraphics : private PainterOn, public Graphics {
  public:
   explicit PictureGraphics(QImage& image)
-      : PainterOn(image), Graphics(painter, image.width(), image.height()) {}
+      : PainterOn(image), Graphics(on, image.width(), image.height()) {}
 };
+
+QImage White(int width, int height) {
+  QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  return image;
+}
 }  // namespace
 
-struct Picture::Impl {
-  QImage image;
-  PicturePtr mask;
-};
+Picture::Picture(int width, int height) : d(std::make_unique<Impl>(White(width, height))) {}
 
-Picture::Picture(int width, int height) : d(std::make_unique<Impl>()) {
-  d->image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
-  d->image.fill(Qt::white);
-}
-
-Picture::Picture(const QImage& image) : d(std::make_unique<Impl>()) {
-  d->image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
+Picture::Picture(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 
 Picture::~Picture() = default;
 
@@ -52,13 +51,13 @@ std::unique_ptr<Graphics> Picture::Graphics() {
   return std::make_unique<PictureGraphics>(d->image);
 }
 
-QImage Picture::Composed() const {
-  if (!d->mask) return d->image;
-  QImage mask = d->mask->d->image.scaled(d->image.size());
-  QImage shown = d->image.convertToFormat(QImage::Format_ARGB32);
+QImage Picture::Impl::Composed() const {
+  if (!mask) return image;
+  QImage maskImage = mask->d->image.scaled(image.size());
+  QImage shown = image.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < shown.height(); ++y) {
     auto line = reinterpret_cast<QRgb*>(shown.scanLine(y));
-    auto maskLine = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    auto maskLine = reinterpret_cast<const QRgb*>(maskImage.constScanLine(y));
     for (int x = 0; x < shown.width(); ++x) {
       int alpha = qAlpha(line[x]) * (255 - qGray(maskLine[x])) / 255;
       line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), alpha);

@@ -5,7 +5,6 @@
 #include <memory>
 
 class Graphics;
-class QImage;
 
 class Picture {
  public:
@@ -25,10 +24,9 @@ class Picture {
  private:
   friend class Graphics;
   friend class ResourceFork;
-  explicit Picture(const QImage& image);
-  // The picture as drawn: its pixels, transparent where the mask says so.
-  QImage Composed() const;
+  // The toolkit's image and the mask (framework/gui/qt/PictureImpl.h).
   struct Impl;
+  explicit Picture(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> d;
 };
 

@@ -2,38 +2,46 @@
 
 #include <QComboBox>
 
+#include "framework/gui/qt/Native.h"
 #include "framework/gui/qt/QtText.h"
 
 namespace {
-QComboBox* Combo(QWidget* widget) { return static_cast<QComboBox*>(widget); }
+QComboBox* Combo(const PopupMenu& menu) { return static_cast<QComboBox*>(NativeWidget(menu)); }
 }  // namespace
 
-PopupMenu::PopupMenu(Settings settings) : RectControl(settings) {}
-
-QWidget* PopupMenu::CreateWidget(QWidget* parent) {
-  return new QComboBox(parent);
+PopupMenu::PopupMenu(Settings settings) : RectControl(settings) {
+  NativeAccess::SetWidgetMaker(*this, [](QWidget* parent) { return new QComboBox(parent); });
 }
 
 void PopupMenu::AddRow(const std::string& text) {
-  if (Widget()) Combo(Widget())->addItem(ToQString(text));
+  if (auto combo = Combo(*this)) combo->addItem(ToQString(text));
 }
 
 void PopupMenu::DeleteAllRows() {
-  if (Widget()) Combo(Widget())->clear();
+  if (auto combo = Combo(*this)) combo->clear();
 }
 
-int PopupMenu::ListCount() const { return Widget() ? Combo(Widget())->count() : 0; }
+int PopupMenu::ListCount() const {
+  auto combo = Combo(*this);
+  return combo ? combo->count() : 0;
+}
 
-int PopupMenu::ListIndex() const { return Widget() ? Combo(Widget())->currentIndex() : -1; }
+int PopupMenu::ListIndex() const {
+  auto combo = Combo(*this);
+  return combo ? combo->currentIndex() : -1;
+}
 
 void PopupMenu::SetListIndex(int index) {
-  if (Widget() && index >= -1 && index < ListCount()) Combo(Widget())->setCurrentIndex(index);
+  auto combo = Combo(*this);
+  if (combo && index >= -1 && index < ListCount()) combo->setCurrentIndex(index);
 }
 
 std::string PopupMenu::List(int index) const {
-  return Widget() ? FromQString(Combo(Widget())->itemText(index)) : std::string();
+  auto combo = Combo(*this);
+  return combo ? FromQString(combo->itemText(index)) : std::string();
 }
 
 std::string PopupMenu::Text() const {
-  return Widget() ? FromQString(Combo(Widget())->currentText()) : std::string();
+  auto combo = Combo(*this);
+  return combo ? FromQString(combo->currentText()) : std::string();
 }

@@ -20,7 +20,4 @@ class PopupMenu : public RectControl {
   std::string List(int index) const;
   // The text of the selected row; "" when none is selected.
   std::string Text() const;
-
- protected:
-  QWidget* CreateWidget(QWidget* parent) override;
 };

@@ -2,43 +2,52 @@
 
 #include <QPushButton>
 
+#include "framework/gui/qt/Native.h"
 #include "framework/gui/qt/QtText.h"
 
 namespace {
-QPushButton* Button(QWidget* widget) { return static_cast<QPushButton*>(widget); }
+QPushButton* Button(const PushButton& button) {
+  return static_cast<QPushButton*>(NativeWidget(button));
+}
 }  // namespace
 
-PushButton::PushButton(Settings settings) : RectControl(settings), mSettings(std::move(settings)) {}
+PushButton::PushButton(Settings settings) : RectControl(settings) {
+  NativeAccess::SetWidgetMaker(*this, [this, settings](QWidget* parent) {
+    auto button = new QPushButton(ToQString(settings.Text), parent);
+    button->setAutoDefault(false);
+    button->setDefault(settings.Default);
+    button->setProperty("cancelButton", settings.Cancel);
+    QObject::connect(button, &QPushButton::clicked, [this] { Action.Raise(); });
+    return button;
+  });
+}
 
 // The widget may outlive the control by a moment; its clicks then call
 // nothing here.
 PushButton::~PushButton() {
-  if (Widget()) QObject::disconnect(Button(Widget()), &QPushButton::clicked, nullptr, nullptr);
-}
-
-QWidget* PushButton::CreateWidget(QWidget* parent) {
-  auto button = new QPushButton(ToQString(mSettings.Text), parent);
-  button->setAutoDefault(false);
-  button->setDefault(mSettings.Default);
-  button->setProperty("cancelButton", mSettings.Cancel);
-  QObject::connect(button, &QPushButton::clicked, [this] { Action.Raise(); });
-  return button;
+  if (auto button = Button(*this))
+    QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
 }
 
 std::string PushButton::Caption() const {
-  return Widget() ? FromQString(Button(Widget())->text()) : std::string();
+  auto button = Button(*this);
+  return button ? FromQString(button->text()) : std::string();
 }
 
 void PushButton::SetCaption(const std::string& caption) {
-  if (Widget()) Button(Widget())->setText(ToQString(caption));
+  if (auto button = Button(*this)) button->setText(ToQString(caption));
 }
 
-bool PushButton::Default() const { return Widget() && Button(Widget())->isDefault(); }
+bool PushButton::Default() const {
+  auto button = Button(*this);
+  return button && button->isDefault();
+}
 
 bool PushButton::Cancel() const {
-  return Widget() && Button(Widget())->property("cancelButton").toBool();
+  auto button = Button(*this);
+  return button && button->property("cancelButton").toBool();
 }
 
 void PushButton::Push() {
-  if (Widget()) Button(Widget())->click();
+  if (auto button = Button(*this)) button->click();
 }

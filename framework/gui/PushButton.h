@@ -20,10 +20,4 @@ class PushButton : public RectControl {
   void Push();
 
   Event<> Action;
-
- protected:
-  QWidget* CreateWidget(QWidget* parent) override;
-
- private:
-  const Settings mSettings;
 };

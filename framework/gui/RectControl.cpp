@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "framework/gui/qt/Native.h"
 
 // Turns the widget's focus events into GotFocus and LostFocus. Focus that
 // only moves into a popup (an open menu) and back is no change for the
@@ -27,6 +28,7 @@ class FocusWatcher : public QObject {
 };
 
 struct RectControl::Impl {
+  WidgetMaker makeWidget;
   QPointer<QWidget> widget;
   std::unique_ptr<FocusWatcher> watcher;
   std::string name;
@@ -54,25 +56,33 @@ RectControl::~RectControl() {
   if (d->widget) d->widget->removeEventFilter(d->watcher.get());
 }
 
-void RectControl::Attach(QWidget* parent, const ControlRow& row, std::shared_ptr<RectControl> box) {
-  d->name = row.Name;
-  d->locks = row.Locks;
-  d->tabIndex = row.TabIndex;
-  d->parent = box;
-  d->widget = CreateWidget(parent);
-  d->widget->setObjectName(QString::fromStdString(row.Name));
-  ApplyFont();
-  d->watcher = std::make_unique<FocusWatcher>(*this);
-  d->widget->installEventFilter(d->watcher.get());
-  if (d->bold) {
-    QFont bold = d->widget->font();
-    bold.setBold(true);
-    d->widget->setFont(bold);
-  }
-  SetBounds(row.Left, row.Top, row.Width, row.Height);
-  SetEnabled(d->enabled);
-  SetVisible(d->visible);
+void NativeAccess::SetWidgetMaker(RectControl& control, WidgetMaker maker) {
+  control.d->makeWidget = std::move(maker);
 }
+
+void NativeAccess::Attach(RectControl& control, QWidget* parent, const ControlRow& row,
+                          std::shared_ptr<RectControl> box) {
+  RectControl::Impl& d = *control.d;
+  d.name = row.Name;
+  d.locks = row.Locks;
+  d.tabIndex = row.TabIndex;
+  d.parent = box;
+  d.widget = d.makeWidget(parent);
+  d.widget->setObjectName(QString::fromStdString(row.Name));
+  control.ApplyFont();
+  d.watcher = std::make_unique<FocusWatcher>(control);
+  d.widget->installEventFilter(d.watcher.get());
+  if (d.bold) {
+    QFont bold = d.widget->font();
+    bold.setBold(true);
+    d.widget->setFont(bold);
+  }
+  control.SetBounds(row.Left, row.Top, row.Width, row.Height);
+  control.SetEnabled(d.enabled);
+  control.SetVisible(d.visible);
+}
+
+QWidget* NativeAccess::Widget(const RectControl& control) { return control.d->widget; }
 
 void RectControl::FocusChanged(bool hasFocus) {
   if (d->hasFocus == hasFocus) return;
@@ -82,8 +92,6 @@ void RectControl::FocusChanged(bool hasFocus) {
   else
     LostFocus.Raise();
 }
-
-QWidget* RectControl::Widget() const { return d->widget; }
 
 const std::string& RectControl::Name() const { return d->name; }
 int RectControl::Left() const { return d->left; }

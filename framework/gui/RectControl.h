@@ -10,7 +10,6 @@
 #include "framework/gui/ControlRow.h"
 #include "framework/gui/ControlSettings.h"
 
-class QWidget;
 class Window;
 
 class RectControl {
@@ -54,23 +53,19 @@ class RectControl {
   Event<> Open;
 
  protected:
-  // Takes the settings that every control takes.
+  // Takes the settings that every control takes; the control's own
+  // constructor then gives the maker of its widget.
   template <SettingsTaken taken>
   explicit RectControl(const ControlSettings<taken>& settings)
       : RectControl(settings.Enabled, settings.Visible, settings.TextFont, settings.TextSize,
                     settings.Bold) {}
-  // Makes the toolkit widget of this control, by its settings, as a child of
-  // parent.
-  virtual QWidget* CreateWidget(QWidget* parent) = 0;
-  // The widget; null once the window has gone.
-  QWidget* Widget() const;
 
  private:
   RectControl(bool enabled, bool visible, const std::string& textFont, int textSize, bool bold);
   friend class Window;
   friend class FocusWatcher;
-  friend QWidget* NativeWidget(const RectControl& control);
-  void Attach(QWidget* parent, const ControlRow& row, std::shared_ptr<RectControl> box);
+  // The widget and its making (framework/gui/qt/Native.h).
+  friend struct NativeAccess;
   void FocusChanged(bool hasFocus);
   void ApplyFont();
   struct Impl;

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "framework/core/Text.h"
+#include "framework/gui/qt/Native.h"
 #include "framework/gui/qt/QtText.h"
 
 namespace {
@@ -13,26 +14,27 @@ Qt::Alignment Horizontal(int textAlign) {
     default: return Qt::AlignLeft;
   }
 }
+
+QLabel* Label(const StaticText& text) { return static_cast<QLabel*>(NativeWidget(text)); }
 }  // namespace
 
-StaticText::StaticText(Settings settings) : RectControl(settings), mSettings(std::move(settings)) {}
-
-QWidget* StaticText::CreateWidget(QWidget* parent) {
-  auto label = new QLabel(parent);
-  label->setAlignment(Horizontal(mSettings.TextAlign) |
-                      (mSettings.Multiline ? Qt::AlignTop : Qt::AlignVCenter));
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(mSettings.Multiline);
-  label->setText(ToQString(ReplaceLineEndings(mSettings.Text, "\n")));
-  return label;
+StaticText::StaticText(Settings settings) : RectControl(settings) {
+  NativeAccess::SetWidgetMaker(*this, [settings](QWidget* parent) {
+    auto label = new QLabel(parent);
+    label->setAlignment(Horizontal(settings.TextAlign) |
+                        (settings.Multiline ? Qt::AlignTop : Qt::AlignVCenter));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(settings.Multiline);
+    label->setText(ToQString(ReplaceLineEndings(settings.Text, "\n")));
+    return label;
+  });
 }
 
 std::string StaticText::Text() const {
-  auto label = static_cast<QLabel*>(Widget());
+  auto label = Label(*this);
   return label ? FromQString(label->text()) : std::string();
 }
 
 void StaticText::SetText(const std::string& text) {
-  if (auto label = static_cast<QLabel*>(Widget()))
-    label->setText(ToQString(ReplaceLineEndings(text, "\n")));
+  if (auto label = Label(*this)) label->setText(ToQString(ReplaceLineEndings(text, "\n")));
 }

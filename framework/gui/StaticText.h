@@ -15,10 +15,4 @@ class StaticText : public RectControl {
   // The text as shown, its line ends as LF.
   std::string Text() const;
   void SetText(const std::string& text);
-
- protected:
-  QWidget* CreateWidget(QWidget* parent) override;
-
- private:
-  const Settings mSettings;
 };

@@ -240,7 +240,8 @@ std::shared_ptr<RectControl> Window::Control(int index) const {
 void Window::BuildControls(const std::vector<ControlRow>& rows) {
   for (const ControlRow& row : rows) {
     auto control = row.Make();
-    control->Attach(d->widget->Content(), row, row.Inside.empty() ? nullptr : Control(row.Inside));
+    NativeAccess::Attach(*control, d->widget->Content(), row,
+                         row.Inside.empty() ? nullptr : Control(row.Inside));
     d->controls.push_back(control);
   }
   d->ApplyTabOrder();
@@ -269,5 +270,4 @@ std::vector<std::shared_ptr<Window>> OpenWindows() {
 
 void ReleaseWindowsForExit() { gOpenWindows.clear(); }
 
-QWidget* NativeWidget(const Window& window) { return window.d->widget; }
-QWidget* NativeWidget(const RectControl& control) { return control.Widget(); }
+QWidget* NativeAccess::Widget(const Window& window) { return window.d->widget; }

@@ -15,7 +15,6 @@
 #include "framework/gui/WindowLayout.h"
 
 class MenuBar;
-class QWidget;
 class RectControl;
 using MenuBarPtr = std::shared_ptr<MenuBar>;
 
@@ -94,7 +93,8 @@ class Window : public std::enable_shared_from_this<Window> {
   }
 
  private:
-  friend QWidget* NativeWidget(const Window& window);
+  // The window's widget (framework/gui/qt/Native.h).
+  friend struct NativeAccess;
   struct Impl;
   std::unique_ptr<Impl> d;
 };

@@ -120,6 +120,16 @@ TEST_F(AboutWindowTest, CreditsThatAreNotMarkupStayAsWritten) {
   }
 }
 
+// The framework's application starts without a version; the program's
+// application class takes the one its build was made as.
+TEST_F(AboutWindowTest, TheApplicationCarriesTheVersionOfItsBuild) {
+  EXPECT_EQ(std::vector<int>({app->MajorVersion, app->MinorVersion, app->BugVersion,
+                              app->StageCode, app->NonReleaseVersion}),
+            std::vector<int>({BuildSettings::MajorVersion, BuildSettings::MinorVersion,
+                              BuildSettings::BugVersion, BuildSettings::StageCode,
+                              BuildSettings::NonReleaseVersion}));
+}
+
 TEST_F(AboutWindowTest, TheVersionTextFollowsTheStage) {
   app->MajorVersion = 1;
   app->MinorVersion = 2;

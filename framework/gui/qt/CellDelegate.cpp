@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "framework/gui/Graphics.h"
+#include "framework/gui/qt/GraphicsPainter.h"
 #include "framework/gui/qt/QtText.h"
 
 namespace {
@@ -36,7 +37,8 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->save();
     painter->translate(option.rect.topLeft());
     painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
-    Graphics g(*painter, option.rect.width(), option.rect.height());
+    Graphics::Painter on{*painter};
+    Graphics g(on, option.rect.width(), option.rect.height());
     handled = onPaintBackground(g, index.row(), index.column());
     painter->restore();
   }
