@@ -20,8 +20,8 @@
 #include "bench/CommandClients.h"
 #include "bench/Nginx.h"
 #include "bench/ProgramRun.h"
-#include "framework/core/Text.h"
 #include "framework/testing/Seams.h"
+#include "tests/support/winMainDriver.h"
 
 namespace fs = std::filesystem;
 
@@ -149,12 +149,9 @@ int main(int argc, char** argv) {
     std::printf("nginx did not start (see %s)\n", (root / "nginx" / "error.log").c_str());
     return 1;
   }
-  {
-    std::ofstream sources(root / "app" / "sources.txt");
-    sources << "Daily\t" << nginx.HttpBase() << "d<YYYY><MM><DD>.bin" << EndOfLine;
-    sources << "Daily TLS\t" << nginx.HttpsBase() << "d<YYYY><MM><DD>.bin" << EndOfLine;
-    sources << "Large\t" << nginx.HttpBase() << "large.bin" << EndOfLine;
-  }
+  winMainDriver::WriteSources(root / "app", {"Daily\t" + nginx.HttpBase() + "d<YYYY><MM><DD>.bin",
+                                             "Daily TLS\t" + nginx.HttpsBase() + "d<YYYY><MM><DD>.bin",
+                                             "Large\t" + nginx.HttpBase() + "large.bin"});
   AccessLog log(nginx.AccessLog());
   const fs::path none;
 

@@ -1,29 +1,19 @@
 #include "bench/ProgramRun.h"
 
-#include <QCoreApplication>
-
 #include "framework/core/Text.h"
 #include "framework/gui/SelectFolderDialog.h"
 #include "framework/testing/Seams.h"
 #include "main_window/winMain.h"
+#include "tests/support/winMainDriver.h"
 
 int ProgramRun(int row, const std::string& first, const std::string& last,
                const std::filesystem::path& downloads) {
   auto w = winMain();
   w->PopupMenu1->SetListIndex(row);
-  const auto a = Split(first, "/"), b = Split(last, "/");
-  w->EditField1->SetText(a[0]);
-  w->EditField2->SetText(a[1]);
-  w->EditField3->SetText(a[2]);
-  w->EditField4->SetText(b[0]);
-  w->EditField5->SetText(b[1]);
-  w->EditField6->SetText(b[2]);
+  winMainDriver::SetDates(*w, first, last);
   const auto chosen = Seams::RespondToFolderDialogs(
       [&](const SelectFolderDialog&) { return std::make_shared<FolderItem>(downloads); });
-
-  w->PushButton1->Push();
-  while (w->PushButton1->Caption() != "Start")
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  winMainDriver::RunToEnd(*w, std::chrono::milliseconds::max());
 
   int okLines = 0;
   for (const auto& line : Split(w->EditField7->Text(), EndOfLine))

@@ -1,6 +1,11 @@
 // The main window: the source menu, the first and last date, Start/Cancel
 // and the status log. It owns the source list, the proxy settings and the
-// state of a download run.
+// state of a download run. Its parts live in these files:
+//   main_window/winMain.cpp             layout, controls, event and menu handlers
+//   main_window/winMainDownloadRun.cpp  the download run (Start to done)
+//   main_window/winMainSources.cpp      the source list and "sources.txt"
+//   settings/winMainSettings.cpp        its settings (ReadPrefs, WritePrefs)
+//   main_window/winMainGetMStr.cpp      the month names
 #pragma once
 
 #include <cstdint>
@@ -96,4 +101,9 @@ class winMain : public Window {
 };
 
 // The open main window, or a new one built and opened now.
+//
+// Every window's accessor has its class's name, and from here on the
+// function hides the class: `winMain` alone means this function, so code
+// names the type with `class winMain` (`std::shared_ptr<class winMain>`,
+// `void Fill(class winMain& w)`). The other windows' accessors work the same.
 std::shared_ptr<winMain> winMain();

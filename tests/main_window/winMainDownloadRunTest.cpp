@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QTimer>
 #include <climits>
-#include <fstream>
 #include <memory>
 
 #include "framework/core/Base64.h"
@@ -27,11 +26,13 @@
 #include "tests/support/TestCertificates.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProxy.h"
+#include "tests/support/winMainDriver.h"
 #include "tests/support/winMainTestAccess.h"
 
 namespace {
 namespace fs = std::filesystem;
 using Access = winMainTestAccess;
+using namespace winMainDriver;
 
 const std::string kOK = "HTTP/1.0 200 OK\r\n\r\n";
 
@@ -72,25 +73,10 @@ class DownloadRun : public GuiTest {
 
   // The main window, opened with these source lines in "sources.txt";
   // "{port}" in them stands for the server's port.
-  std::shared_ptr<class winMain> Open(const std::vector<std::string>& lines) {
-    std::ofstream out(fs::path(folder.path().toStdString()) / "sources.txt");
-    for (const auto& line : lines) out << ReplaceAll(line, "{port}", Str(server.Port())) << EndOfLine;
-    out.close();
+  std::shared_ptr<class winMain> Open(std::vector<std::string> lines) {
+    for (auto& line : lines) line = ReplaceAll(line, "{port}", Str(server.Port()));
+    WriteSources(Folder(), lines);
     return winMain();
-  }
-  static void SetDates(class winMain& w, const std::string& first, const std::string& last) {
-    const auto a = Split(first, "/"), b = Split(last, "/");
-    w.EditField1->SetText(a[0]);
-    w.EditField2->SetText(a[1]);
-    w.EditField3->SetText(a[2]);
-    w.EditField4->SetText(b[0]);
-    w.EditField5->SetText(b[1]);
-    w.EditField6->SetText(b[2]);
-  }
-  // Presses Start and waits until the run has ended.
-  static bool Run(class winMain& w) {
-    w.PushButton1->Push();
-    return QTest::qWaitFor([&] { return !Access::InProgress(w); }, 20000);
   }
   // The paths the server was asked for, in order.
   std::vector<std::string> RequestedPaths() const {
@@ -119,7 +105,7 @@ class DownloadRun : public GuiTest {
     });
     auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
     SetDates(*w, "3/1/2008", "3/" + Str(days.size()) + "/2008");
-    EXPECT_TRUE(Run(*w));
+    EXPECT_TRUE(RunToEnd(*w));
     std::string log;
     for (size_t i = 0; i < days.size(); ++i) {
       log += days[i].logLine + EndOfLine;
@@ -178,7 +164,7 @@ TEST_F(DownloadRun, ADownloadOntoAFullDiskEndsTheRunAndKeepsTheEarlierFile) {
   server.Respond(kOK + std::string(64 << 10, 'x'));
   auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
   SetDates(*w, "3/1/2008", "3/2/2008");
-  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(RunToEnd(*w));
   EXPECT_EQ(w->EditField7->Text(), "f1.puz ... Error 1\n");
   EXPECT_EQ(FileContent(disk.Path() / "f1.puz"), "earlier");
   EXPECT_EQ(CountEntries(disk.Path()), 2) << "the file and the filler alone";
@@ -190,7 +176,7 @@ TEST_F(DownloadRun, AFileNameOfTheLongestLengthDownloads) {
   server.Respond(kOK + "new");
   auto w = Open({"Long\thttp://127.0.0.1:{port}/" + std::string(NAME_MAX - 6, 'n') + "<DD>.puz"});
   SetDates(*w, "3/1/2008", "3/1/2008");
-  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(RunToEnd(*w));
   EXPECT_EQ(w->EditField7->Text(), name + " ... OK\n");
   EXPECT_EQ(FileContent(downloads / name), "new");
   EXPECT_EQ(CountEntries(downloads), 1);
@@ -200,7 +186,7 @@ TEST_F(DownloadRun, NoItemForTheNameLogsFileIsNil) {
   server.Respond(kOK + "x");
   auto w = Open({"Odd\thttp://127.0.0.1:{port}/<D>/.."});
   SetDates(*w, "3/1/2008", "3/2/2008");
-  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(RunToEnd(*w));
   EXPECT_EQ(w->EditField7->Text(), ".. ... File is NIL\n.. ... File is NIL\n");
   EXPECT_EQ(CountEntries(downloads), 0);
 }
@@ -210,7 +196,7 @@ TEST_F(DownloadRun, ErrorsEndTheRun) {
   fs::create_directory(downloads / "f1.puz");
   auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
   SetDates(*w, "3/1/2008", "3/3/2008");
-  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(RunToEnd(*w));
   EXPECT_EQ(w->EditField7->Text(), "f1.puz ... Error 1\n");
   EXPECT_EQ(server.Connections(), 0);
   EXPECT_TRUE(Idle(*w));
@@ -218,7 +204,7 @@ TEST_F(DownloadRun, ErrorsEndTheRun) {
   // Nothing listening: the system's error number.
   server.close();
   fs::remove(downloads / "f1.puz");
-  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(RunToEnd(*w));
   EXPECT_EQ(w->EditField7->Text(), "f1.puz ... Error " + Str(ECONNREFUSED) + "\n");
   EXPECT_TRUE(Idle(*w));
 }
@@ -241,7 +227,7 @@ TEST_F(DownloadRun, DateRanges) {
   for (const auto& range : ranges) {
     SCOPED_TRACE(range.first + " to " + range.last);
     SetDates(*w, range.first, range.last);
-    ASSERT_TRUE(Run(*w));
+    ASSERT_TRUE(RunToEnd(*w));
     const auto paths = RequestedPaths();
     EXPECT_EQ(std::vector<std::string>(paths.begin() + static_cast<long>(seen), paths.end()),
               range.paths);
@@ -284,14 +270,14 @@ TEST_F(DownloadRun, FolderDialog) {
   server.Respond(kOK);
   auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
   SetDates(*w, "3/1/2008", "3/1/2008");
-  ASSERT_TRUE(Run(*w));
-  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(RunToEnd(*w));
+  ASSERT_TRUE(RunToEnd(*w));
   chosen = nullptr;  // the user cancels
   w->EditField7->SetText("old log");
-  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(RunToEnd(*w));
   EXPECT_EQ(w->EditField7->Text(), "");
   EXPECT_EQ(Access::folder(*w), nullptr);
-  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(RunToEnd(*w));
   EXPECT_EQ(captions, std::vector<std::string>(4, "Select"));
   ASSERT_EQ(initialFolders.size(), 4u);
   EXPECT_EQ(initialFolders[0], nullptr);
@@ -315,7 +301,7 @@ TEST_F(DownloadRun, SourceProblems) {
   // A template ending in "/": no file name.
   alerts.clear();
   w = Open({"Folder\thttp://127.0.0.1:{port}/<YYYY>/"});
-  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(RunToEnd(*w));
   EXPECT_EQ(alerts, std::vector<std::string>{"Error extracting file name from URL"});
   EXPECT_EQ(w->EditField7->Text(), "");
   EXPECT_TRUE(Idle(*w));
@@ -353,7 +339,7 @@ TEST_F(DownloadRun, TheRunEndsOnScreenWithItsLastLineShown) {
   server.Respond(kOK);
   auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
   SetDates(*w, "3/1/2008", "3/1/2008");
-  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(RunToEnd(*w));
   LetAFramePass();
   EXPECT_EQ(ShownLog(*w), "f1.puz ... OK\n");
   // A line logged just before the controls change is drawn with them: no
@@ -464,7 +450,7 @@ TEST_F(DownloadRun, CancelAbandonsTheRequestAndLateRepliesContinueNothing) {
     QTest::qWait(200);
   };
   server.Respond(kOK + "fresh");
-  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(RunToEnd(*w));
   EXPECT_EQ(w->EditField7->Text(), "f1.puz ... OK\nf2.puz ... OK\nf3.puz ... OK\n");
   EXPECT_EQ(RequestedPaths(), (std::vector<std::string>{"/f1.puz", "/f1.puz", "/f1.puz",
                                                          "/f2.puz", "/f3.puz"}));
@@ -484,7 +470,7 @@ TEST_F(DownloadRun, RequestHeadersFollowTheSourceAndTheProxySettings) {
   w->ProxyAuth = true;
   w->ProxyUsername = user;
   w->ProxyPassword = password;
-  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(RunToEnd(*w));
   const std::string host = "127.0.0.1:" + Str(server.Port());
   const std::string credentials = "Basic " + EncodeBase64(user + ":" + password, 0);
   ASSERT_EQ(proxy.Requests().size(), 1u);
@@ -497,13 +483,13 @@ TEST_F(DownloadRun, RequestHeadersFollowTheSourceAndTheProxySettings) {
   // authentication.
   w->PopupMenu1->SetListIndex(1);
   w->Proxy = false;
-  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(RunToEnd(*w));
   ASSERT_EQ(server.Requests().size(), 2u);
   EXPECT_EQ(server.Requests()[1],
             "GET /p1.puz HTTP/1.0\r\nHost: " + host + "\r\nAccept: */*\r\nAccept-Language: en\r\n\r\n");
   w->Proxy = true;
   w->ProxyAuth = false;
-  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(RunToEnd(*w));
   ASSERT_EQ(proxy.Requests().size(), 2u);
   EXPECT_EQ(proxy.Requests()[1], "GET http://" + host + "/p1.puz HTTP/1.0\r\nHost: " + host +
                                      "\r\nAccept: */*\r\nAccept-Language: en\r\n\r\n");
@@ -517,7 +503,7 @@ TEST_F(DownloadRun, HttpsDirectAndThroughTheProxy) {
   TestProxy proxy;
   auto w = Open({"Secure\thttps://127.0.0.1:{port}/s<D>.puz"});
   SetDates(*w, "3/1/2008", "3/2/2008");
-  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(RunToEnd(*w));
   EXPECT_EQ(w->EditField7->Text(), "s1.puz ... OK\ns2.puz ... OK\n");
   EXPECT_EQ(FileContent(downloads / "s2.puz"), "secure");
 
@@ -527,7 +513,7 @@ TEST_F(DownloadRun, HttpsDirectAndThroughTheProxy) {
   w->ProxyAuth = true;
   w->ProxyUsername = "user";
   w->ProxyPassword = "pass";
-  ASSERT_TRUE(Run(*w));
+  ASSERT_TRUE(RunToEnd(*w));
   EXPECT_EQ(w->EditField7->Text(), "s1.puz ... OK\ns2.puz ... OK\n");
   ASSERT_EQ(proxy.Requests().size(), 2u);
   const std::string authority = "127.0.0.1:" + Str(server.Port());

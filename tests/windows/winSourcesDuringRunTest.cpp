@@ -2,9 +2,7 @@
 // on with the first source of the new list, or ends when the list is empty.
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <filesystem>
-#include <fstream>
 
 #include "framework/core/Text.h"
 #include "framework/gui/SelectFolderDialog.h"
@@ -12,7 +10,7 @@
 #include "main_window/winMain.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ScriptedServer.h"
-#include "tests/support/winMainTestAccess.h"
+#include "tests/support/winMainDriver.h"
 #include "windows/winSources.h"
 
 namespace {
@@ -26,9 +24,8 @@ class winSourcesDuringRunTest : public GuiTest {
     fs::create_directory(downloads);
     KeepForTheTest(Seams::RespondToFolderDialogs(
         [downloads](const SelectFolderDialog&) { return std::make_shared<FolderItem>(downloads); }));
-    std::ofstream out(fs::path(folder.path().toStdString()) / "sources.txt");
-    for (auto name : {"a", "b"})
-      out << name << "\thttp://127.0.0.1:" << server.Port() << "/" << name << "<D>.puz" << EndOfLine;
+    const std::string base = "http://127.0.0.1:" + Str(server.Port()) + "/";
+    winMainDriver::WriteSources(Folder(), {"a\t" + base + "a<D>.puz", "b\t" + base + "b<D>.puz"});
   }
 
   // Runs 3/1/2008 to 3/3/2008 from source b; while the first file is being
@@ -36,9 +33,7 @@ class winSourcesDuringRunTest : public GuiTest {
   std::vector<std::string> RunWith(const std::function<void(class winSources&)>& edit) {
     auto w = winMain();
     w->PopupMenu1->SetListIndex(1);
-    for (auto [field, text] : {std::pair{w->EditField1, "3"}, {w->EditField2, "1"}, {w->EditField3, "2008"},
-                               {w->EditField4, "3"}, {w->EditField5, "3"}, {w->EditField6, "2008"}})
-      field->SetText(text);
+    winMainDriver::SetDates(*w, "3/1/2008", "3/3/2008");
     server.SetResponder([&](const std::string&) -> std::optional<std::string> {
       if (server.Requests().size() == 1) {
         ChooseMenu(*w, "FileSources");
@@ -48,8 +43,7 @@ class winSourcesDuringRunTest : public GuiTest {
       }
       return "HTTP/1.0 200 OK\r\n\r\nbody";
     });
-    w->PushButton1->Push();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !winMainTestAccess::InProgress(*w); }, 20000));
+    EXPECT_TRUE(winMainDriver::RunToEnd(*w));
     std::vector<std::string> paths;
     for (const auto& request : server.Requests()) paths.push_back(NthField(request, " ", 2));
     return paths;
