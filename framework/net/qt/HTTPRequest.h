@@ -55,9 +55,10 @@ class HTTPRequest : public QObject {
   //   Handshaking  the TLS handshake; the request leaves with its last bytes
   //   Head         the status line and header lines, to the first empty line
   //   Body         every later byte, into the file
-  //   Finished     the server closed the connection during Head or Body (a
-  //                response, unless shorter than its Content-Length), or a
-  //                failure was reported, or the request was released
+  //   Finished     reported once: a close by the other end in Tunnelling,
+  //                Head or Body completes the response (unless it is shorter
+  //                than its Content-Length); an earlier close or any failure
+  //                fails it; a released request reports nothing
   enum class Phase { Connecting, Tunnelling, Handshaking, Head, Body, Finished };
 
   HTTPRequest(RequestPlan plan, std::unique_ptr<AtomicFile> file, Completion completion,
