@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
 #include <csignal>
 #include <memory>
 
@@ -68,6 +69,31 @@ TEST_F(HTTPSocketLifecycle, DestroyedClientNeverCallsBack) {
   QTest::qWait(200);
   EXPECT_TRUE(events.events.empty());
   EXPECT_EQ(CountEntries(Path("")), 0);
+}
+
+TEST_F(HTTPSocketLifecycle, ARequestThatCannotStartFailsAfterGetUnlessLetGoFirst) {
+  const std::string badURL = "http://127.0.0.1:99999/a";
+  server.Respond(kOK + "good");
+  enum class Then { Wait, Disconnect, Destroy, GetAgain };
+  for (const Then then : {Then::Wait, Then::Disconnect, Then::Destroy, Then::GetAgain}) {
+    SCOPED_TRACE(static_cast<int>(then));
+    ClientEvents seen;
+    auto client = std::make_unique<HTTPSocket>();
+    seen.Bind(*client);
+    client->Get(badURL, Target("a.puz"));
+    EXPECT_TRUE(seen.events.empty()) << "raised inside Get";
+    if (then == Then::Disconnect) client->Disconnect();
+    if (then == Then::Destroy) client.reset();
+    if (then == Then::GetAgain) client->Get(Url("a.puz"), Target("a.puz"));
+    const std::vector<std::string> expected =
+        then == Then::Wait       ? std::vector<std::string>{ErrorEvent(EINVAL)}
+        : then == Then::GetAgain ? std::vector<std::string>{"DownloadComplete(200)"}
+                                 : std::vector<std::string>{};
+    if (!expected.empty()) EXPECT_TRUE(seen.WaitFor());
+    QTest::qWait(50);  // a late report would show here
+    EXPECT_EQ(seen.events, expected);
+  }
+  EXPECT_EQ(server.Requests().size(), 1u) << "only the good URL reaches the server";
 }
 
 TEST_F(HTTPSocketLifecycle, CompletionCanIssueTheNextRequestWithTheSameHeaders) {

@@ -1,4 +1,4 @@
-#include "framework/net/TlsSessions.h"
+#include "framework/net/qt/TlsSessions.h"
 
 #include <openssl/ssl.h>
 

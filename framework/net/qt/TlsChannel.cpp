@@ -1,12 +1,12 @@
-#include "framework/net/TlsChannel.h"
+#include "framework/net/qt/TlsChannel.h"
 
 #include <arpa/inet.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
-#include "framework/net/TlsSessions.h"
-#include "framework/net/TrustedCertificates.h"
+#include "framework/net/qt/TlsSessions.h"
+#include "framework/net/qt/TrustedCertificates.h"
 
 namespace {
 constexpr int kPiece = 16 * 1024;

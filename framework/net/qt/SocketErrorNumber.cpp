@@ -1,4 +1,4 @@
-#include "framework/net/SocketErrorNumber.h"
+#include "framework/net/qt/SocketErrorNumber.h"
 
 #include <cerrno>
 

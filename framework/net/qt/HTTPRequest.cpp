@@ -1,10 +1,9 @@
-#include "framework/net/HTTPRequest.h"
+#include "framework/net/qt/HTTPRequest.h"
 
 #include <QTcpSocket>
-#include <QTimer>
 #include <cerrno>
 
-#include "framework/net/SocketErrorNumber.h"
+#include "framework/net/qt/SocketErrorNumber.h"
 
 namespace {
 constexpr qint64 kReadBufferSize = 512 * 1024;
@@ -18,7 +17,18 @@ int64_t ContentLength(const InternetHeaders& headers) {
 }
 }  // namespace
 
-HTTPRequest::HTTPRequest(Plan plan, std::unique_ptr<AtomicFile> file, Completion completion,
+void HTTPRequestRelease::operator()(HTTPRequest* request) const {
+  request->Stop();
+  request->deleteLater();
+}
+
+HTTPRequestPtr HTTPRequest::Create(RequestPlan plan, std::unique_ptr<AtomicFile> file,
+                                   Completion completion, Failure failure) {
+  return HTTPRequestPtr(
+      new HTTPRequest(std::move(plan), std::move(file), std::move(completion), std::move(failure)));
+}
+
+HTTPRequest::HTTPRequest(RequestPlan plan, std::unique_ptr<AtomicFile> file, Completion completion,
                          Failure failure)
     : mPlan(std::move(plan)),
       mFile(std::move(file)),
@@ -26,12 +36,6 @@ HTTPRequest::HTTPRequest(Plan plan, std::unique_ptr<AtomicFile> file, Completion
       mFailure(std::move(failure)) {}
 
 void HTTPRequest::Start() {
-  if (mPlan.failure != 0) {
-    QTimer::singleShot(0, this, [this] {
-      if (mPhase != Phase::Finished) Fail(mPlan.failure);
-    });
-    return;
-  }
   mSocket = new QTcpSocket(this);
   // The body passes through in pieces of at most this size, however fast it comes.
   mSocket->setReadBufferSize(kReadBufferSize);
@@ -42,15 +46,6 @@ void HTTPRequest::Start() {
   mSocket->connectToHost(QString::fromStdString(mPlan.host), static_cast<quint16>(mPlan.port));
 }
 
-void HTTPRequest::Abandon() {
-  mPhase = Phase::Finished;
-  mCompletion = nullptr;
-  mFailure = nullptr;
-  StopSocket();
-  mFile.reset();
-  deleteLater();
-}
-
 void HTTPRequest::Connected() {
   if (mPhase != Phase::Connecting) return;
   if (!mPlan.tunnel.empty()) {
@@ -59,7 +54,7 @@ void HTTPRequest::Connected() {
   } else if (mPlan.tls) {
     StartTls();
   } else {
-    mPhase = Phase::Receiving;
+    mPhase = Phase::Head;
     Send(mPlan.request);
   }
 }
@@ -95,7 +90,7 @@ void HTTPRequest::Receive(const char* data, size_t size) {
   mPlain.clear();
   if (!mTls->Receive(data, size, mPlain)) return Fail(EPROTO);
   if (mPhase == Phase::Handshaking && mTls->Established()) {
-    mPhase = Phase::Receiving;
+    mPhase = Phase::Head;
     // The request leaves with the handshake's last bytes in one write: two
     // small writes would wait for the server's delayed acknowledgement.
     if (!mTls->Send(mPlan.request)) return Fail(EPROTO);
@@ -105,35 +100,36 @@ void HTTPRequest::Receive(const char* data, size_t size) {
 }
 
 void HTTPRequest::Consume(const char* data, size_t size) {
-  if (mPhase == Phase::Tunnelling) {
-    TakeTunnelReply(data, size);
-    return;
+  switch (mPhase) {
+    case Phase::Tunnelling:
+    case Phase::Head:
+      return TakeHead(data, size);
+    case Phase::Body:
+      return TakeBody(data, size);
+    case Phase::Connecting:
+    case Phase::Handshaking:
+    case Phase::Finished:
+      return;
   }
-  if (mPhase != Phase::Receiving) return;
-  if (!mHead.Complete()) {
-    const size_t headBytes = mHead.Take(data, size);
-    if (mHead.TooLarge()) return Fail(EBADMSG);
-    data += headBytes;
-    size -= headBytes;
-  }
-  if (size > 0) TakeBody(data, size);
 }
 
 // A proxy that opens the tunnel answers 2xx and then carries the TLS
 // connection to the server; any other answer is the response itself.
-void HTTPRequest::TakeTunnelReply(const char* data, size_t size) {
+void HTTPRequest::TakeHead(const char* data, size_t size) {
   const size_t headBytes = mHead.Take(data, size);
   if (mHead.TooLarge()) return Fail(EBADMSG);
   if (!mHead.Complete()) return;
+  data += headBytes;
+  size -= headBytes;
   const int status = mHead.Status();
-  if (status >= 200 && status < 300) {
+  if (mPhase == Phase::Tunnelling && status >= 200 && status < 300) {
     mHead = ResponseHead();
     StartTls();
-    if (mPhase != Phase::Finished && size > headBytes) Receive(data + headBytes, size - headBytes);
+    if (mPhase != Phase::Finished && size > 0) Receive(data, size);
     return;
   }
-  mPhase = Phase::Receiving;
-  if (size > headBytes) TakeBody(data + headBytes, size - headBytes);
+  mPhase = Phase::Body;
+  if (size > 0) TakeBody(data, size);
 }
 
 void HTTPRequest::TakeBody(const char* data, size_t size) {
@@ -148,7 +144,8 @@ void HTTPRequest::Closed() {
     case Phase::Handshaking:
       return Fail(ECONNRESET);
     case Phase::Tunnelling:
-    case Phase::Receiving:
+    case Phase::Head:
+    case Phase::Body:
       return Finish();
     case Phase::Finished:
       return;
@@ -167,23 +164,23 @@ void HTTPRequest::Finish() {
   if (announced >= 0 && mBodySize < static_cast<uint64_t>(announced)) return Fail(ECONNRESET);
   if (mFile && !mFile->Complete()) return Fail(1);
   if (mTls) mTls->Finish();
-  mPhase = Phase::Finished;
-  StopSocket();
+  std::unique_ptr<AtomicFile> body = std::move(mFile);
   const Completion completion = std::move(mCompletion);
-  mFailure = nullptr;
-  if (completion) completion(mHead.Status(), headers, std::move(mFile));
+  Stop();
+  if (completion) completion(mHead.Status(), headers, std::move(body));
 }
 
 void HTTPRequest::Fail(int code) {
-  mPhase = Phase::Finished;
-  StopSocket();
-  mFile.reset();
   const Failure failure = std::move(mFailure);
-  mCompletion = nullptr;
+  Stop();
   if (failure) failure(code);
 }
 
-void HTTPRequest::StopSocket() {
+void HTTPRequest::Stop() {
+  mPhase = Phase::Finished;
+  mCompletion = nullptr;
+  mFailure = nullptr;
+  mFile.reset();
   if (!mSocket) return;
   mSocket->disconnect(this);
   mSocket->abort();

@@ -1,0 +1,93 @@
+// One HTTP request on one socket, as its plan says: connects (through a
+// proxy's CONNECT tunnel and over TLS when asked), sends the request, streams
+// the response body into the new file as it arrives, and reports the end
+// exactly once: a complete response with its body completed on disk but not
+// yet in place, or a failure.
+#pragma once
+
+#include <QAbstractSocket>
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/core/AtomicFile.h"
+#include "framework/net/RequestPlan.h"
+#include "framework/net/ResponseHead.h"
+#include "framework/net/qt/TlsChannel.h"
+
+class QTcpSocket;
+class HTTPRequest;
+
+// Releasing a request closes its connection and drops it without a report.
+// The object itself goes once control is back in the event loop, since it
+// may be released from inside its own report.
+struct HTTPRequestRelease {
+  void operator()(HTTPRequest* request) const;
+};
+using HTTPRequestPtr = std::unique_ptr<HTTPRequest, HTTPRequestRelease>;
+
+class HTTPRequest : public QObject {
+ public:
+  using Completion =
+      std::function<void(int status, InternetHeadersPtr headers, std::unique_ptr<AtomicFile> body)>;
+  using Failure = std::function<void(int code)>;
+
+  // A request for a plan without error, not started yet. file may be null:
+  // the body is then dropped, and the completion gets none.
+  static HTTPRequestPtr Create(RequestPlan plan, std::unique_ptr<AtomicFile> file,
+                               Completion completion, Failure failure);
+
+  void Start();
+
+ private:
+  friend HTTPRequestRelease;
+
+  // The phases, in order; those in brackets only when the plan asks for them:
+  //
+  //   Connecting -> [Tunnelling ->] [Handshaking ->] Head -> Body -> Finished
+  //
+  //   Connecting   the socket connects to the server or the proxy
+  //   Tunnelling   CONNECT sent; the head of the proxy's reply: 2xx opens the
+  //                tunnel (on to Handshaking), any other reply is the
+  //                response itself (on to Body)
+  //   Handshaking  the TLS handshake; the request leaves with its last bytes
+  //   Head         the status line and header lines, to the first empty line
+  //   Body         every later byte, into the file
+  //   Finished     reported once: a close by the other end in Tunnelling,
+  //                Head or Body completes the response (unless it is shorter
+  //                than its Content-Length); an earlier close or any failure
+  //                fails it; a released request reports nothing
+  enum class Phase { Connecting, Tunnelling, Handshaking, Head, Body, Finished };
+
+  HTTPRequest(RequestPlan plan, std::unique_ptr<AtomicFile> file, Completion completion,
+              Failure failure);
+  void Connected();
+  void StartTls();
+  void ReadyRead();
+  void Receive(const char* data, size_t size);
+  void Closed();
+  void SocketFailed(QAbstractSocket::SocketError error);
+  void Consume(const char* data, size_t size);
+  void TakeHead(const char* data, size_t size);
+  void TakeBody(const char* data, size_t size);
+  void Send(const std::string& bytes);
+  void Transmit(const std::string& bytes);
+  void Finish();
+  void Fail(int code);
+  // Closes the connection and drops the file and the handlers: nothing more
+  // is reported.
+  void Stop();
+
+  RequestPlan mPlan;
+  std::unique_ptr<AtomicFile> mFile;
+  Completion mCompletion;
+  Failure mFailure;
+  QTcpSocket* mSocket = nullptr;     // a child of this object
+  std::unique_ptr<TlsChannel> mTls;  // once TLS has started
+  std::string mPlain;                // what the last bytes received carried
+  Phase mPhase = Phase::Connecting;
+  ResponseHead mHead;
+  uint64_t mBodySize = 0;
+};

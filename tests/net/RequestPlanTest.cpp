@@ -1,0 +1,99 @@
+// Request planning as a table, without sockets: the URL, the proxy and the
+// headers in; out where the socket connects, whether TLS is used and against
+// which name, and the exact CONNECT and request bytes, or an error.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "framework/net/RequestPlan.h"
+
+namespace {
+
+struct Row {
+  std::string name;
+  std::string url;
+  std::string proxy;
+  int proxyPort;
+  std::vector<std::pair<std::string, std::string>> headers;
+  RequestPlan plan;
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+auto Fields(const RequestPlan& plan) {
+  return std::tie(plan.error, plan.host, plan.port, plan.tls, plan.peerName, plan.server, plan.tunnel,
+                  plan.request);
+}
+
+const std::string kAccept = "Accept: */*\r\n";
+const std::pair<std::string, std::string> kAuthorization{"Proxy-Authorization", "Basic dXNlcjpwYXNz"};
+const std::pair<std::string, std::string> kReferer{"Referer", "http://example.org/<YYYY>"};
+const std::string kAuthorizationLine = "Proxy-Authorization: Basic dXNlcjpwYXNz\r\n";
+const std::string kRefererLine = "Referer: http://example.org/<YYYY>\r\n";
+
+const std::vector<Row> kRows = {
+    {"DirectHttp", "http://example.org/files/a.puz", "", 0, {{"Accept", "*/*"}},
+     {.host = "example.org", .port = 80, .peerName = "example.org", .server = "example.org:80",
+      .request = "GET /files/a.puz HTTP/1.0\r\nHost: example.org\r\n" + kAccept + "\r\n"}},
+    {"DirectHttpWithPortAndQuery", "http://127.0.0.1:8080/get?d=1&f=a.puz", "", 0, {},
+     {.host = "127.0.0.1", .port = 8080, .peerName = "127.0.0.1", .server = "127.0.0.1:8080",
+      .request = "GET /get?d=1&f=a.puz HTTP/1.0\r\nHost: 127.0.0.1:8080\r\n\r\n"}},
+    {"NoPathMeansSlash", "http://example.org", "", 0, {},
+     {.host = "example.org", .port = 80, .peerName = "example.org", .server = "example.org:80",
+      .request = "GET / HTTP/1.0\r\nHost: example.org\r\n\r\n"}},
+    {"DirectHttpsOnItsDefaultPort", "HTTPS://example.org/s.puz", "", 0, {},
+     {.host = "example.org", .port = 443, .tls = true, .peerName = "example.org",
+      .server = "example.org:443", .request = "GET /s.puz HTTP/1.0\r\nHost: example.org\r\n\r\n"}},
+    {"ProxyAuthorizationNeverGoesToAServerDirectly", "https://example.org:8443/s.puz", "", 0,
+     {kAuthorization, kReferer},
+     {.host = "example.org", .port = 8443, .tls = true, .peerName = "example.org",
+      .server = "example.org:8443",
+      .request = "GET /s.puz HTTP/1.0\r\nHost: example.org:8443\r\n" + kRefererLine + "\r\n"}},
+    {"Ipv6Literal", "http://[::1]:8080/a", "", 0, {},
+     {.host = "::1", .port = 8080, .peerName = "::1", .server = "[::1]:8080",
+      .request = "GET /a HTTP/1.0\r\nHost: [::1]:8080\r\n\r\n"}},
+    {"HttpThroughProxyAsAWholeURL", "http://example.org/a.puz", "proxy.local", 3128,
+     {{"Accept", "*/*"}, kAuthorization, kReferer},
+     {.host = "proxy.local", .port = 3128, .peerName = "example.org", .server = "example.org:80",
+      .request = "GET http://example.org/a.puz HTTP/1.0\r\nHost: example.org\r\n" + kAccept +
+                 kAuthorizationLine + kRefererLine + "\r\n"}},
+    {"ProxyPort0MeansPort80", "http://example.org:81/a", "10.0.0.1", 0, {},
+     {.host = "10.0.0.1", .port = 80, .peerName = "example.org", .server = "example.org:81",
+      .request = "GET http://example.org:81/a HTTP/1.0\r\nHost: example.org:81\r\n\r\n"}},
+    {"HttpsThroughProxyTunnel", "https://example.org/s.puz", "proxy.local", 3128,
+     {{"proxy-authorization", "Basic dXNlcjpwYXNz"}, kReferer},
+     {.host = "proxy.local", .port = 3128, .tls = true, .peerName = "example.org",
+      .server = "example.org:443",
+      .tunnel = "CONNECT example.org:443 HTTP/1.0\r\nHost: example.org:443\r\n" + kAuthorizationLine + "\r\n",
+      .request = "GET /s.puz HTTP/1.0\r\nHost: example.org\r\n" + kRefererLine + "\r\n"}},
+    {"TunnelWithoutAuthorization", "https://[::1]:8443/s.puz", "proxy.local", 3128, {},
+     {.host = "proxy.local", .port = 3128, .tls = true, .peerName = "::1", .server = "[::1]:8443",
+      .tunnel = "CONNECT [::1]:8443 HTTP/1.0\r\nHost: [::1]:8443\r\n\r\n",
+      .request = "GET /s.puz HTTP/1.0\r\nHost: [::1]:8443\r\n\r\n"}},
+    {"PortTooLarge", "http://example.org:99999/a", "", 0, {}, {.error = EINVAL}},
+    {"PortZero", "http://example.org:0/a", "", 0, {}, {.error = EINVAL}},
+    {"PortEmpty", "http://example.org:/a", "", 0, {}, {.error = EINVAL}},
+    {"PortNotANumber", "http://example.org:8o/a", "", 0, {}, {.error = EINVAL}},
+    {"PortNegative", "http://example.org:-1/a", "", 0, {}, {.error = EINVAL}},
+    {"TextAfterIpv6Literal", "http://[::1]x/a", "", 0, {}, {.error = EINVAL}},
+    {"BadURLPortThroughProxy", "http://example.org:99999/a", "proxy.local", 3128, {}, {.error = EINVAL}},
+    {"ProxyPortTooLarge", "http://example.org/a", "proxy.local", 65536, {}, {.error = EINVAL}},
+    {"ProxyPortNegative", "https://example.org/a", "proxy.local", -80, {}, {.error = EINVAL}},
+};
+
+class RequestPlanCase : public ::testing::TestWithParam<Row> {};
+
+TEST_P(RequestPlanCase, PlansTheRequest) {
+  const Row& row = GetParam();
+  RequestHeaders headers;
+  for (const auto& [name, value] : row.headers) headers.Set(name, value);
+  EXPECT_EQ(Fields(PlanRequest(row.url, row.proxy, row.proxyPort, headers)), Fields(row.plan));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RequestPlanCase, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
