@@ -89,7 +89,9 @@ TEST_F(HTTPSocketLifecycle, ARequestThatCannotStartFailsAfterGetUnlessLetGoFirst
         then == Then::Wait       ? std::vector<std::string>{ErrorEvent(EINVAL)}
         : then == Then::GetAgain ? std::vector<std::string>{"DownloadComplete(200)"}
                                  : std::vector<std::string>{};
-    if (!expected.empty()) EXPECT_TRUE(seen.WaitFor());
+    if (!expected.empty()) {
+      EXPECT_TRUE(seen.WaitFor());
+    }
     QTest::qWait(50);  // a late report would show here
     EXPECT_EQ(seen.events, expected);
   }
