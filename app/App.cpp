@@ -7,6 +7,7 @@
 std::shared_ptr<class App> App() { return std::dynamic_pointer_cast<class App>(GetAppObject()); }
 
 App::App() {
+  Name = BuildSettings::ApplicationName;
   MajorVersion = BuildSettings::MajorVersion;
   MinorVersion = BuildSettings::MinorVersion;
   BugVersion = BuildSettings::BugVersion;

@@ -4,6 +4,7 @@
 
 #include "framework/core/UnhandledException.h"
 #include "framework/gui/Window.h"
+#include "framework/gui/qt/QtText.h"
 
 namespace {
 std::unique_ptr<QApplication> gToolkit;  // only when RuntimeInit made it
@@ -23,8 +24,10 @@ bool Application::HandleMenuItem(const std::string& itemName) {
   return found != mMenuHandlers.end() && found->second();
 }
 
-// The build passes the name in (APPLICATION_NAME).
-std::string ApplicationName() { return APPLICATION_NAME; }
+std::string ApplicationName() {
+  if (gApp && !gApp->Name.empty()) return gApp->Name;
+  return FromQString(QCoreApplication::applicationName());
+}
 
 void RuntimeInit(int& argc, char** argv) {
   if (!QApplication::instance()) gToolkit = std::make_unique<QApplication>(argc, argv);

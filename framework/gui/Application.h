@@ -36,6 +36,11 @@ class Application {
   int32_t StageCode = 0;
   int32_t NonReleaseVersion = 0;
 
+  // The application's name, which the application's class sets: the title
+  // the system shows for an alert and for a window without a title of its
+  // own.
+  std::string Name;
+
   // Raised once, when the object becomes the application object.
   virtual void Event_Open() {}
 
@@ -44,8 +49,8 @@ class Application {
   std::map<std::string, std::function<bool()>> mMenuHandlers;
 };
 
-// The application's name, as the build sets it: the title the system shows
-// for an alert and for a window without a title of its own.
+// The application object's Name; before there is one, or while its Name is
+// empty, the toolkit's name for the process (the executable's name).
 std::string ApplicationName();
 
 // Starts the toolkit; the first thing the process does.

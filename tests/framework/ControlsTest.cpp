@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "framework/gui/Application.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/FileType.h"
@@ -162,6 +163,9 @@ TEST_F(ControlsTest, CaptionsStatesAndAControlOutlivingItsWindow) {
 }
 
 TEST_F(ControlsTest, AnAlertIsTitledWithTheApplicationsName) {
+  auto app = std::make_shared<Application>();
+  app->Name = "Pelmora";
+  RuntimeRegisterAppObject(app);
   const auto realAlert = Seams::RespondToAlerts(nullptr);
   QString title;
   QTimer::singleShot(0, [&title] {

@@ -122,7 +122,8 @@ TEST_F(AboutWindowTest, CreditsThatAreNotMarkupStayAsWritten) {
 
 // The framework's application starts without a version; the program's
 // application class takes the one its build was made as.
-TEST_F(AboutWindowTest, TheApplicationCarriesTheVersionOfItsBuild) {
+TEST_F(AboutWindowTest, TheApplicationCarriesTheNameAndVersionOfItsBuild) {
+  EXPECT_EQ(app->Name, "Pelmora");
   EXPECT_EQ(std::vector<int>({app->MajorVersion, app->MinorVersion, app->BugVersion,
                               app->StageCode, app->NonReleaseVersion}),
             std::vector<int>({BuildSettings::MajorVersion, BuildSettings::MinorVersion,
