@@ -10,12 +10,16 @@
 #include <cerrno>
 #include <utility>
 
+#include "framework/net/qt/SocketErrorNumber.h"
+
 namespace {
 // Every read goes through this one buffer and is handed on at once, so a
 // connection holds no more than it; a wake-up reads at most kReadsPerWakeUp
 // pieces, so that a fast peer cannot keep the event loop from other work.
 constexpr size_t kReadSize = 256 * 1024;
 constexpr int kReadsPerWakeUp = 8;
+// How long one address may take to accept the connection.
+constexpr int kConnectTimeoutMs = 30000;
 char gReadBuffer[kReadSize];
 
 // The address of an IPv4 or IPv6 literal, or none for a host name.
@@ -57,7 +61,14 @@ void SetPort(sockaddr_storage& address, int port) {
 StreamSocket::StreamSocket(Handlers handlers)
     : mHandlers(std::move(handlers)),
       mReadNotifier(std::make_unique<QSocketNotifier>(QSocketNotifier::Read)),
-      mWriteNotifier(std::make_unique<QSocketNotifier>(QSocketNotifier::Write)) {
+      mWriteNotifier(std::make_unique<QSocketNotifier>(QSocketNotifier::Write)),
+      mConnectTimer(std::make_unique<QTimer>()) {
+  mConnectTimer->setSingleShot(true);
+  mConnectTimer->setInterval(kConnectTimeoutMs);
+  QObject::connect(mConnectTimer.get(), &QTimer::timeout, [this] {
+    CloseSocket();
+    TryNextAddress(ETIMEDOUT);
+  });
   QObject::connect(mReadNotifier.get(), &QSocketNotifier::activated, [this] { Readable(); });
   QObject::connect(mWriteNotifier.get(), &QSocketNotifier::activated, [this] { Writable(); });
 }
@@ -85,11 +96,11 @@ void StreamSocket::Resolved(std::vector<sockaddr_storage> addresses) {
   for (sockaddr_storage& address : addresses) SetPort(address, mPort);
   mAddresses = std::move(addresses);
   mNextAddress = 0;
-  TryNextAddress(EHOSTUNREACH);
+  TryNextAddress(0);
 }
 
 // Connects to the next address; a failed connection moves on to the one
-// after, and the last address's error (code when none is left) is the one
+// after, and the last address's error (code, when none is left) is the one
 // reported.
 void StreamSocket::TryNextAddress(int code) {
   while (mNextAddress < mAddresses.size()) {
@@ -103,12 +114,13 @@ void StreamSocket::TryNextAddress(int code) {
         errno == EINPROGRESS) {
       // Writable once connected or failed; Writable tells which.
       Watch(*mWriteNotifier);
+      mConnectTimer->start();
       return;
     }
     code = errno;
     CloseSocket();
   }
-  Fail(code);
+  Fail(SocketErrorNumber(code));
 }
 
 // The notifiers live as long as the socket and follow its descriptor, since
@@ -131,6 +143,7 @@ void StreamSocket::Writable() {
     return TryNextAddress(code);
   }
   mConnected = true;
+  mConnectTimer->stop();
   mWriteNotifier->setEnabled(false);
   Watch(*mReadNotifier);
   if (mHandlers.connected) mHandlers.connected();
@@ -156,7 +169,7 @@ bool StreamSocket::Flush() {
     } else if (errno == ECONNRESET || errno == EPIPE) {
       break;  // the peer has gone: reading tells the end
     } else if (errno != EINTR) {
-      Fail(errno);
+      Fail(SocketErrorNumber(errno));
       return true;
     }
   }
@@ -187,7 +200,7 @@ void StreamSocket::End(int code) {
     Close();
     if (closed) closed();
   } else {
-    Fail(code);
+    Fail(SocketErrorNumber(code));
   }
 }
 
@@ -216,6 +229,7 @@ void StreamSocket::Close() {
 }
 
 void StreamSocket::CloseSocket() {
+  mConnectTimer->stop();
   mReadNotifier->setEnabled(false);
   mWriteNotifier->setEnabled(false);
   mConnected = false;

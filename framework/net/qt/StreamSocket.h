@@ -17,6 +17,7 @@
 
 class QObject;
 class QSocketNotifier;
+class QTimer;
 
 class StreamSocket {
  public:
@@ -25,7 +26,9 @@ class StreamSocket {
     std::function<void(const char* data, size_t size)> received;
     // The peer ended the connection (an orderly close or a reset).
     std::function<void()> closed;
-    // A system error number: EHOSTUNREACH for a name not found.
+    // The error number to report: EHOSTUNREACH for a name not found,
+    // ETIMEDOUT when the last address tried did not answer within 30
+    // seconds, else the system's error by its kind (SocketErrorNumber).
     std::function<void(int code)> failed;
   };
 
@@ -54,6 +57,7 @@ class StreamSocket {
   Handlers mHandlers;
   std::unique_ptr<QSocketNotifier> mReadNotifier;
   std::unique_ptr<QSocketNotifier> mWriteNotifier;
+  std::unique_ptr<QTimer> mConnectTimer;  // while an address is connecting
   std::unique_ptr<QObject> mLookup;  // while a host name is looked up
   std::vector<sockaddr_storage> mAddresses;
   size_t mNextAddress = 0;
