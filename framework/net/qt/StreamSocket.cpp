@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <QHostInfo>
+#include <QNetworkInterface>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "framework/net/qt/SocketErrorNumber.h"
@@ -37,12 +39,33 @@ std::vector<sockaddr_storage> LiteralAddress(const std::string& host) {
   return {address};
 }
 
+// An IPv6 address keeps its scope: a link-local one is reached through its
+// interface.
+sockaddr_storage SystemAddress(const QHostAddress& found) {
+  sockaddr_storage address{};
+  if (found.protocol() == QAbstractSocket::IPv4Protocol) {
+    auto& v4 = reinterpret_cast<sockaddr_in&>(address);
+    v4.sin_family = AF_INET;
+    v4.sin_addr.s_addr = htonl(found.toIPv4Address());
+    return address;
+  }
+  auto& v6 = reinterpret_cast<sockaddr_in6&>(address);
+  v6.sin6_family = AF_INET6;
+  const Q_IPV6ADDR bytes = found.toIPv6Address();
+  std::memcpy(&v6.sin6_addr, bytes.c, sizeof bytes.c);
+  bool numbered = false;
+  v6.sin6_scope_id = found.scopeId().toUInt(&numbered);
+  if (!numbered) v6.sin6_scope_id = QNetworkInterface::interfaceIndexFromName(found.scopeId());
+  return address;
+}
+
 std::vector<sockaddr_storage> Addresses(const QHostInfo& info) {
   std::vector<sockaddr_storage> addresses;
   if (info.error() != QHostInfo::NoError) return addresses;
   for (const QHostAddress& found : info.addresses()) {
-    const std::vector<sockaddr_storage> one = LiteralAddress(found.toString().toStdString());
-    addresses.insert(addresses.end(), one.begin(), one.end());
+    if (found.protocol() == QAbstractSocket::IPv4Protocol ||
+        found.protocol() == QAbstractSocket::IPv6Protocol)
+      addresses.push_back(SystemAddress(found));
   }
   return addresses;
 }
