@@ -38,7 +38,8 @@ class StreamSocket {
   StreamSocket& operator=(const StreamSocket&) = delete;
 
   void Connect(const std::string& host, int port);
-  // Sends what the peer takes now and the rest as it becomes able to.
+  // Once connected: sends what the peer takes now and the rest as it
+  // becomes able to take it.
   void Write(const std::string& bytes);
   // Closes the connection and abandons a lookup: nothing more is reported.
   void Close();
