@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cerrno>
@@ -69,6 +71,54 @@ TEST_F(HTTPSocketLifecycle, DestroyedClientNeverCallsBack) {
   QTest::qWait(200);
   EXPECT_TRUE(events.events.empty());
   EXPECT_EQ(CountEntries(Path("")), 0);
+}
+
+TEST_F(HTTPSocketLifecycle, ARequestAbandonedWhileItsHostIsLookedUpNeverConnects) {
+  HTTPSocket client;
+  events.Bind(client);
+  client.Get("http://localhost:" + std::to_string(server.Port()) + "/a.puz", Target("a.puz"));
+  client.Disconnect();
+  QTest::qWait(200);
+  EXPECT_TRUE(events.events.empty());
+  EXPECT_EQ(server.Connections(), 0);
+}
+
+// The server's end of the connection reads only once the client's write
+// has returned, so a request this large leaves in several writes.
+TEST_F(HTTPSocketLifecycle, ARequestLargerThanTheConnectionTakesAtOnceArrivesWhole) {
+  const std::string filler(4 << 20, 'f');
+  server.Respond(kOK + "body");
+  HTTPSocket client;
+  events.Bind(client);
+  client.SetRequestHeader("X-Filler", filler);
+  client.Get(Url("a.puz"), Target("a.puz"));
+  ASSERT_TRUE(events.WaitFor());
+  EXPECT_EQ(events.events, std::vector<std::string>{"DownloadComplete(200)"});
+  const std::string expected = "GET /a.puz HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(server.Port()) +
+                               "\r\nAccept: */*\r\nAccept-Language: en\r\nX-Filler: " + filler + "\r\n\r\n";
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_TRUE(server.Requests()[0] == expected)
+      << "received " << server.Requests()[0].size() << " bytes of " << expected.size();
+  EXPECT_EQ(FileContent(Path("a.puz")), "body");
+}
+
+TEST_F(HTTPSocketLifecycle, AnIpv6LiteralConnectsToThatAddress) {
+  QTcpServer six;
+  if (!six.listen(QHostAddress::LocalHostIPv6, 0)) GTEST_SKIP() << "no IPv6 loopback here";
+  QObject::connect(&six, &QTcpServer::newConnection, [&six] {
+    QTcpSocket* socket = six.nextPendingConnection();
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+      if (!socket->peek(1 << 16).contains("\r\n\r\n")) return;
+      socket->write(QByteArray::fromStdString(kOK + "six"));
+      socket->disconnectFromHost();
+    });
+  });
+  HTTPSocket client;
+  events.Bind(client);
+  client.Get("http://[::1]:" + std::to_string(six.serverPort()) + "/a.puz", Target("a.puz"));
+  ASSERT_TRUE(events.WaitFor());
+  EXPECT_EQ(events.events, std::vector<std::string>{"DownloadComplete(200)"});
+  EXPECT_EQ(FileContent(Path("a.puz")), "six");
 }
 
 TEST_F(HTTPSocketLifecycle, ARequestThatCannotStartFailsAfterGetUnlessLetGoFirst) {

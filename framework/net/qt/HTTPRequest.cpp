@@ -1,13 +1,8 @@
 #include "framework/net/qt/HTTPRequest.h"
 
-#include <QTcpSocket>
 #include <cerrno>
 
-#include "framework/net/qt/SocketErrorNumber.h"
-
 namespace {
-constexpr qint64 kReadBufferSize = 512 * 1024;
-
 // The announced body length; -1 when the head announces none.
 int64_t ContentLength(const InternetHeaders& headers) {
   const std::string text = headers.Value("Content-Length");
@@ -33,18 +28,11 @@ HTTPRequest::HTTPRequest(RequestPlan plan, std::unique_ptr<AtomicFile> file, Com
     : mPlan(std::move(plan)),
       mFile(std::move(file)),
       mCompletion(std::move(completion)),
-      mFailure(std::move(failure)) {}
+      mFailure(std::move(failure)),
+      mSocket({[this] { Connected(); }, [this](const char* data, size_t size) { Receive(data, size); },
+               [this] { Closed(); }, [this](int code) { Fail(code); }}) {}
 
-void HTTPRequest::Start() {
-  mSocket = new QTcpSocket(this);
-  // The body passes through in pieces of at most this size, however fast it comes.
-  mSocket->setReadBufferSize(kReadBufferSize);
-  connect(mSocket, &QTcpSocket::connected, this, &HTTPRequest::Connected);
-  connect(mSocket, &QTcpSocket::readyRead, this, &HTTPRequest::ReadyRead);
-  connect(mSocket, &QTcpSocket::disconnected, this, &HTTPRequest::Closed);
-  connect(mSocket, &QTcpSocket::errorOccurred, this, &HTTPRequest::SocketFailed);
-  mSocket->connectToHost(QString::fromStdString(mPlan.host), static_cast<quint16>(mPlan.port));
-}
+void HTTPRequest::Start() { mSocket.Connect(mPlan.host, mPlan.port); }
 
 void HTTPRequest::Connected() {
   if (mPhase != Phase::Connecting) return;
@@ -63,26 +51,13 @@ void HTTPRequest::StartTls() {
   mPhase = Phase::Handshaking;
   mTls = TlsChannel::Open(mPlan.peerName, mPlan.server);
   if (!mTls) return Fail(EPROTO);
-  Transmit(mTls->TakeOutput());
+  mSocket.Write(mTls->TakeOutput());
 }
 
 // Over TLS once it has started, else as they stand.
 void HTTPRequest::Send(const std::string& bytes) {
   if (mTls && !mTls->Send(bytes)) return Fail(EPROTO);
-  Transmit(mTls ? mTls->TakeOutput() : bytes);
-}
-
-void HTTPRequest::Transmit(const std::string& bytes) {
-  if (bytes.empty()) return;
-  mSocket->write(bytes.data(), static_cast<qint64>(bytes.size()));
-  mSocket->flush();  // now, not on the next pass of the event loop
-}
-
-void HTTPRequest::ReadyRead() {
-  while (mPhase != Phase::Finished && mSocket->bytesAvailable() > 0) {
-    const QByteArray chunk = mSocket->readAll();
-    Receive(chunk.constData(), static_cast<size_t>(chunk.size()));
-  }
+  mSocket.Write(mTls ? mTls->TakeOutput() : bytes);
 }
 
 void HTTPRequest::Receive(const char* data, size_t size) {
@@ -95,7 +70,7 @@ void HTTPRequest::Receive(const char* data, size_t size) {
     // small writes would wait for the server's delayed acknowledgement.
     if (!mTls->Send(mPlan.request)) return Fail(EPROTO);
   }
-  Transmit(mTls->TakeOutput());
+  mSocket.Write(mTls->TakeOutput());
   if (!mPlain.empty() && mPhase != Phase::Finished) Consume(mPlain.data(), mPlain.size());
 }
 
@@ -138,7 +113,6 @@ void HTTPRequest::TakeBody(const char* data, size_t size) {
 }
 
 void HTTPRequest::Closed() {
-  ReadyRead();
   switch (mPhase) {
     case Phase::Connecting:
     case Phase::Handshaking:
@@ -150,12 +124,6 @@ void HTTPRequest::Closed() {
     case Phase::Finished:
       return;
   }
-}
-
-void HTTPRequest::SocketFailed(QAbstractSocket::SocketError error) {
-  // A close by the server is the normal end of a response; Closed judges it.
-  if (error == QAbstractSocket::RemoteHostClosedError || mPhase == Phase::Finished) return;
-  Fail(SocketErrorNumber(error));
 }
 
 void HTTPRequest::Finish() {
@@ -181,7 +149,5 @@ void HTTPRequest::Stop() {
   mCompletion = nullptr;
   mFailure = nullptr;
   mFile.reset();
-  if (!mSocket) return;
-  mSocket->disconnect(this);
-  mSocket->abort();
+  mSocket.Close();
 }

@@ -5,7 +5,6 @@
 // yet in place, or a failure.
 #pragma once
 
-#include <QAbstractSocket>
 #include <QObject>
 #include <cstdint>
 #include <functional>
@@ -15,9 +14,9 @@
 #include "framework/core/AtomicFile.h"
 #include "framework/net/RequestPlan.h"
 #include "framework/net/ResponseHead.h"
+#include "framework/net/qt/StreamSocket.h"
 #include "framework/net/qt/TlsChannel.h"
 
-class QTcpSocket;
 class HTTPRequest;
 
 // Releasing a request closes its connection and drops it without a report.
@@ -65,15 +64,12 @@ class HTTPRequest : public QObject {
               Failure failure);
   void Connected();
   void StartTls();
-  void ReadyRead();
   void Receive(const char* data, size_t size);
   void Closed();
-  void SocketFailed(QAbstractSocket::SocketError error);
   void Consume(const char* data, size_t size);
   void TakeHead(const char* data, size_t size);
   void TakeBody(const char* data, size_t size);
   void Send(const std::string& bytes);
-  void Transmit(const std::string& bytes);
   void Finish();
   void Fail(int code);
   // Closes the connection and drops the file and the handlers: nothing more
@@ -84,7 +80,7 @@ class HTTPRequest : public QObject {
   std::unique_ptr<AtomicFile> mFile;
   Completion mCompletion;
   Failure mFailure;
-  QTcpSocket* mSocket = nullptr;     // a child of this object
+  StreamSocket mSocket;
   std::unique_ptr<TlsChannel> mTls;  // once TLS has started
   std::string mPlain;                // what the last bytes received carried
   Phase mPhase = Phase::Connecting;

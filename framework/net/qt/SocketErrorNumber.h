@@ -1,6 +1,4 @@
-// The error number an HTTPSocket reports for a failure of the socket layer.
+// The error number a request reports for a system error of its socket.
 #pragma once
 
-#include <QAbstractSocket>
-
-int SocketErrorNumber(QAbstractSocket::SocketError error);
+int SocketErrorNumber(int systemError);
