@@ -123,14 +123,14 @@ void StreamSocket::Resolved(std::vector<sockaddr_storage> addresses) {
 }
 
 // Connects to the next address; a failed connection moves on to the one
-// after, and the last address's error (code, when none is left) is the one
-// reported.
+// after, and the last address's error (code, already the number to report,
+// when none is left) is the one reported.
 void StreamSocket::TryNextAddress(int code) {
   while (mNextAddress < mAddresses.size()) {
     const sockaddr_storage& address = mAddresses[mNextAddress++];
     mFd = socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (mFd < 0) {
-      code = errno;
+      code = SocketErrorNumber(errno);
       continue;
     }
     if (connect(mFd, reinterpret_cast<const sockaddr*>(&address), Length(address)) == 0 ||
@@ -140,10 +140,10 @@ void StreamSocket::TryNextAddress(int code) {
       mConnectTimer->start();
       return;
     }
-    code = errno;
+    code = SocketErrorNumber(errno);
     CloseSocket();
   }
-  Fail(SocketErrorNumber(code));
+  Fail(code);
 }
 
 // The notifiers live as long as the socket and follow its descriptor, since
@@ -163,7 +163,7 @@ void StreamSocket::Writable() {
   if (getsockopt(mFd, SOL_SOCKET, SO_ERROR, &code, &size) != 0) code = errno;
   if (code != 0) {
     CloseSocket();
-    return TryNextAddress(code);
+    return TryNextAddress(SocketErrorNumber(code));
   }
   mConnected = true;
   mConnectTimer->stop();
