@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "framework/net/qt/CallLater.h"
+
 namespace {
 // The announced body length; -1 when the head announces none.
 int64_t ContentLength(const InternetHeaders& headers) {
@@ -14,7 +16,7 @@ int64_t ContentLength(const InternetHeaders& headers) {
 
 void HTTPRequestRelease::operator()(HTTPRequest* request) const {
   request->Stop();
-  request->deleteLater();
+  CallLater([request] { delete request; });
 }
 
 HTTPRequestPtr HTTPRequest::Create(RequestPlan plan, std::unique_ptr<AtomicFile> file,

@@ -5,7 +5,6 @@
 // yet in place, or a failure.
 #pragma once
 
-#include <QObject>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,7 +26,7 @@ struct HTTPRequestRelease {
 };
 using HTTPRequestPtr = std::unique_ptr<HTTPRequest, HTTPRequestRelease>;
 
-class HTTPRequest : public QObject {
+class HTTPRequest {
  public:
   using Completion =
       std::function<void(int status, InternetHeadersPtr headers, std::unique_ptr<AtomicFile> body)>;
