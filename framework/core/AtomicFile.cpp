@@ -59,6 +59,9 @@ std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& name, FileAccess 
   fs::path target = name;
   struct stat earlier {};
   bool exists = lstat(name.c_str(), &earlier) == 0;
+  // A name the file system cannot hold (too long, say) fails now, not once
+  // the content is written.
+  if (!exists && errno != ENOENT) return nullptr;
   if (exists && S_ISLNK(earlier.st_mode)) {
     std::error_code error;
     target = fs::weakly_canonical(name, error);
@@ -121,16 +124,13 @@ bool AtomicFile::Write(const char* data, size_t size) {
   return !mFailed;
 }
 
-// Links the unnamed file, through its /proc entry, under name.
-bool AtomicFile::LinkAs(const fs::path& name) const {
-  return linkat(AT_FDCWD, Path().c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
-}
-
-// Links the unnamed file under a fresh hidden name beside the target.
+// Links the unnamed file, through its /proc entry, under a fresh hidden name
+// beside the target.
 bool AtomicFile::NameUnnamed() {
+  const fs::path unnamed = fs::path("/proc/self/fd") / std::to_string(mDescriptor);
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path name = NextTemporary(mFolder);
-    if (LinkAs(name)) {
+    if (linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       mTemporary = name;
       return true;
     }
@@ -139,43 +139,33 @@ bool AtomicFile::NameUnnamed() {
   return false;
 }
 
-// New content that will replace an earlier file is flushed to the disk
-// first, so that not even a power cut can lose both; a new file is not, as
-// nothing earlier is at stake and a run of many files stays fast.
+// Everything that can fail happens here, so that Commit is left with a
+// rename alone: new content that will replace an earlier file is flushed to
+// the disk first (so that not even a power cut can lose both; a new file is
+// not, as nothing earlier is at stake and a run of many files stays fast),
+// the content gets its hidden name beside the target and is closed, and the
+// target must still be something a file can replace.
 bool AtomicFile::Complete() {
   if (mFailed) return false;
   if (mComplete) return true;
-  mComplete = !mReplacing || fsync(mDescriptor) == 0;
-  // A named file is closed now; an unnamed one stays open until it is linked.
-  if (mComplete && !mTemporary.empty()) {
-    mComplete = close(mDescriptor) == 0;
-    mDescriptor = -1;
-  }
-  if (!mComplete) Fail();
-  return mComplete;
+  struct stat target {};
+  if (mReplacing && fsync(mDescriptor) != 0) return Fail();
+  // A named file is gone when its folder was removed meanwhile.
+  if (mTemporary.empty() ? !NameUnnamed() : ::access(mTemporary.c_str(), F_OK) != 0) return Fail();
+  const bool closed = close(mDescriptor) == 0;
+  mDescriptor = -1;
+  if (!closed || (lstat(mTarget.c_str(), &target) == 0 && S_ISDIR(target.st_mode))) return Fail();
+  mComplete = true;
+  return true;
 }
 
 bool AtomicFile::Commit() {
-  if (!Complete()) return false;
-  if (mDescriptor >= 0) {
-    // A link cannot replace a name: the unnamed file takes the name of a
-    // new file at once, and a hidden name first where it replaces one.
-    const bool placed = !mReplacing && LinkAs(mTarget);
-    const bool linked = placed || NameUnnamed();
-    const bool closed = close(mDescriptor) == 0;
-    mDescriptor = -1;
-    if (placed && !closed) unlink(mTarget.c_str());
-    if (!linked || !closed) return Fail();
-    if (placed) return true;
-  }
-  if (std::rename(mTemporary.c_str(), mTarget.c_str()) != 0) return Fail();
+  if (!Complete() || std::rename(mTemporary.c_str(), mTarget.c_str()) != 0) return Fail();
   mTemporary.clear();
   return true;
 }
 
-fs::path AtomicFile::Path() const {
-  return mTemporary.empty() ? fs::path("/proc/self/fd") / std::to_string(mDescriptor) : mTemporary;
-}
+fs::path AtomicFile::Path() const { return mComplete ? mTemporary : fs::path(); }
 
 bool AtomicFile::Fail() {
   mFailed = true;

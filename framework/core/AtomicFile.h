@@ -1,10 +1,12 @@
 // New content for a file, written beside it and put in its place in one
 // step. The bytes go into an unnamed file in the target's folder (a hidden
 // file of a short name where the file system takes no unnamed file), which
-// gets a name only at the moment it replaces the target: so a crash leaves
-// the earlier file whole and nothing beside it. Any failed
-// write, flush or close makes the whole replacement fail: the target then
-// keeps its earlier content byte for byte.
+// gets a hidden name beside the target once complete and the target's name
+// by a rename: so a crash while writing leaves the earlier file whole and
+// nothing beside it (after completing, a hidden leftover that the next file
+// made in that folder removes). Any failed write, flush, link or close makes
+// the whole replacement fail: the target then keeps its earlier content
+// byte for byte.
 #pragma once
 
 #include <cstddef>
@@ -30,23 +32,22 @@ class AtomicFile {
 
   // False when these or any earlier bytes could not all be written.
   bool Write(const char* data, size_t size);
-  // Ends the writing, flushing the bytes to the disk when they are to
-  // replace an earlier file. The new content can then be read (Path) until
-  // Commit puts it in place or the object discards it; false when anything
-  // failed.
+  // Ends the writing and does every step that can fail before the new
+  // content takes its place: flushes the bytes to the disk when they are to
+  // replace an earlier file, names them beside the target, closes them, and
+  // checks that the target is not a folder. The new content can then be read (Path)
+  // until Commit puts it in place or the object discards it; false, with
+  // the target unchanged, when anything failed.
   bool Complete();
-  // Where the new content can be read once complete: a /proc entry while
-  // it has no name.
+  // Where the new content can be read once complete.
   std::filesystem::path Path() const;
-  // Completes the new content if need be and puts it in the target's place
-  // (renamed over an earlier file from a hidden name beside it). False, with
-  // the target unchanged, when that or any write failed.
+  // Completes the new content if need be and renames it over the target.
+  // False, with the target unchanged, when that or any earlier step failed.
   bool Commit();
 
  private:
   AtomicFile(std::filesystem::path target, std::filesystem::path folder);
   int OpenNamed(unsigned mode);
-  bool LinkAs(const std::filesystem::path& name) const;
   bool NameUnnamed();
   bool Fail();  // discards the new content; false
   void Discard();

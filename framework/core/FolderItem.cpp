@@ -32,18 +32,20 @@ std::string FolderItem::Name() const { return mPath.filename().string(); }
 std::string FolderItem::NativePath() const { return mPath.string(); }
 
 bool FolderItem::Exists() const {
+  if (mHeldBody) return true;
   std::error_code error;
   return fs::exists(fs::symlink_status(mPath, error)) || fs::exists(mPath, error);
 }
 
 bool FolderItem::Directory() const {
+  if (mHeldBody) return false;
   std::error_code error;
   return fs::is_directory(mPath, error);
 }
 
 bool FolderItem::Delete() {
-  if (mReplacement) {
-    mReplacement.reset();
+  if (mHeldBody) {
+    mHeldBody.reset();
     return true;
   }
   std::error_code error;
@@ -52,7 +54,7 @@ bool FolderItem::Delete() {
 }
 
 TextInputStreamPtr FolderItem::OpenAsTextFile() const {
-  if (mReplacement) return TextInputStream::Open(mReplacement->Path());
+  if (mHeldBody) return TextInputStream::Open(mHeldBody->Path());
   if (Directory()) return nullptr;
   return TextInputStream::Open(mPath);
 }
@@ -68,11 +70,9 @@ bool FolderItem::CreateAsFolder() {
   return Directory();
 }
 
-void FolderItem::HoldReplacement(std::unique_ptr<AtomicFile> replacement) {
-  mReplacement = std::move(replacement);
-}
+void FolderItem::HoldBody(std::unique_ptr<AtomicFile> body) { mHeldBody = std::move(body); }
 
-std::unique_ptr<AtomicFile> FolderItem::TakeReplacement() { return std::move(mReplacement); }
+std::unique_ptr<AtomicFile> FolderItem::TakeBody() { return std::move(mHeldBody); }
 
 FolderItemPtr GetFolderItem(const std::string& path, int) {
   if (!path.empty()) return std::make_shared<FolderItem>(fs::path(path));

@@ -45,16 +45,18 @@ class FolderItem {
   // folder exists afterwards.
   bool CreateAsFolder();
 
-  // New content waiting to replace this file while it is judged (a
-  // download's body): meanwhile OpenAsTextFile reads the new content and
-  // Delete discards it, leaving the file itself as it was.
-  void HoldReplacement(std::unique_ptr<AtomicFile> replacement);
-  // The waiting new content, unless Delete discarded it; Nil afterwards.
-  std::unique_ptr<AtomicFile> TakeReplacement();
-
  private:
+  // The HTTP client hands a download's complete body to its target while the
+  // body is judged: meanwhile the item is that body to Exists, Directory,
+  // OpenAsTextFile and Delete (which discards the body and leaves the file
+  // under the name as it was).
+  friend class HTTPSocket;
+  void HoldBody(std::unique_ptr<AtomicFile> body);
+  // The body, unless Delete discarded it; Nil afterwards.
+  std::unique_ptr<AtomicFile> TakeBody();
+
   std::filesystem::path mPath;
-  std::unique_ptr<AtomicFile> mReplacement;
+  std::unique_ptr<AtomicFile> mHeldBody;
 };
 
 // The folder named by path; "" gives the application's own folder (the

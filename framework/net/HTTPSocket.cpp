@@ -62,12 +62,16 @@ void HTTPSocket::Get(const std::string& url, const FolderItemPtr& file) {
       [this, url, file, alive = std::weak_ptr<bool>(d->alive)](
           int status, const InternetHeadersPtr& headers, std::unique_ptr<AtomicFile> body) {
         d->Retire();
-        // The handler judges the new body through file; a body it did not
-        // delete then takes the file's place, and an earlier file stays as
-        // it was until then, and for good when the body is deleted.
-        if (file) file->HoldReplacement(std::move(body));
+        // The handler judges the complete body through file; a body it did
+        // not delete is then renamed into the file's place, and an earlier
+        // file stays as it was until then, and for good when the body is
+        // deleted. Everything else that could fail for the body has been
+        // done before: only a rename that something outside made fail (a
+        // folder made under the name during the handler) reports Error(1)
+        // afterwards.
+        if (file) file->HoldBody(std::move(body));
         DownloadComplete.Raise(url, status, headers, file);
-        const std::unique_ptr<AtomicFile> kept = file ? file->TakeReplacement() : nullptr;
+        const std::unique_ptr<AtomicFile> kept = file ? file->TakeBody() : nullptr;
         if (kept && !kept->Commit() && !alive.expired()) Error.Raise(1);
       },
       fail);

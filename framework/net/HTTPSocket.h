@@ -29,27 +29,31 @@ class HTTPSocket {
   void SetRequestHeader(const std::string& name, const std::string& value);
 
   // Downloads url into file: the body goes into a new file beside it, and
-  // an earlier file stays as it was until a complete body that the
+  // an earlier file stays as it was until a whole body that the
   // DownloadComplete handler did not delete replaces it (file Nil: the body
   // is dropped). A request that fails or is abandoned leaves nothing. A file
-  // that is a folder or cannot be written raises Error(1) before Get
-  // returns, without connecting.
+  // that is a folder, cannot be written or has a name its folder cannot
+  // hold raises Error(1) before Get returns, without connecting.
   void Get(const std::string& url, const FolderItemPtr& file);
 
   // Closes the connection and abandons the request in flight; nothing of it
   // is reported afterwards.
   void Disconnect();
 
-  // A response arrived and the server closed the connection: its status (0
-  // when there was no status line), its header lines and the target file.
-  // While the handler runs, reading file reads the new body and deleting
-  // file discards it; when the handler returns, a body it did not delete is
-  // put in the file's place (Error(1) follows when that fails).
+  // A whole response arrived: its body is as long as its Content-Length
+  // says, or, without one, the server ended it cleanly (an orderly close;
+  // over TLS its close_notify). Passes its status (0 when there was no
+  // status line), its header lines and the target file. The body is
+  // complete beside the file by then; while the handler runs, reading file
+  // reads the new body and deleting file discards it; when the handler
+  // returns, a body it did not delete is renamed into the file's place.
   // Parameters: url, httpStatus, headers, file.
   Event<const std::string&, int, const InternetHeadersPtr&, const FolderItemPtr&> DownloadComplete;
-  // The request failed: 1 for the target file, else a system error number
-  // (ECONNREFUSED, ECONNRESET for a connection lost before the announced
-  // body length, EPROTO for a failed TLS handshake or certificate check...).
+  // The request failed: 1 for the target file (or a rename made to fail
+  // during the handler), else a system error number (ECONNREFUSED;
+  // ECONNRESET for a body cut short: before its announced length, by a
+  // reset, or over TLS without close_notify; EPROTO for a failed TLS
+  // handshake or certificate check...).
   Event<int> Error;
 
  private:

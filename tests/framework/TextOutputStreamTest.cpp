@@ -150,13 +150,13 @@ TEST_F(TextOutputStreamTest, AKilledSaveLeavesNothingThatOutlivesIt) {
   struct Kill {
     const char* when;
     bool unnamed;
-    bool completed;  // all bytes written, the new content waits for its place
+    bool completed;  // all bytes written, the new content waits beside its place
     bool leftover;   // what the killed process leaves until the next save
   };
   const Kill kills[] = {
       {"while writing an unnamed file", true, false, false},
       {"while writing a named file", false, false, true},
-      {"after completing an unnamed file", true, true, false},
+      {"after completing an unnamed file", true, true, true},
       {"after completing a named file", false, true, true},
   };
   for (const Kill& kill : kills) {

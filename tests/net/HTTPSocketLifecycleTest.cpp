@@ -174,12 +174,12 @@ TEST_F(HTTPSocketLifecycle, CompletionCanIssueTheNextRequestWithTheSameHeaders) 
 TEST_F(HTTPSocketLifecycle, HeadSplitAcrossArrivals) {
   HTTPSocket client;
   ASSERT_TRUE(GetHeld(client, "a.puz"));
-  for (const char* piece : {"HTTP/1.", "1 404 Not", " Found\r\nContent-Le", "ngth: 7\r\n\r", "\nmiss", "ing"}) {
+  for (const char* piece : {"HTTP/1.", "1 404 Not", " Found\r\nContent-Le", "ngth: 7\r\n\r", "\nmiss"}) {
     server.SendToHeld(piece);
     QTest::qWait(30);  // each piece arrives on its own
   }
   EXPECT_TRUE(events.events.empty());
-  server.ReleaseHeld("");
+  server.SendToHeld("ing");  // the body's last bytes end it; the server need not close
   ASSERT_TRUE(events.WaitFor());
   EXPECT_EQ(events.events[0], "DownloadComplete(404)");
   EXPECT_EQ(events.headers->Value("content-length"), "7");
@@ -232,7 +232,7 @@ TEST_F(HTTPSocketLifecycle, TheHandlerJudgesTheNewBodyWhichTakesThePlaceOnlyWhen
         auto stream = file->OpenAsTextFile();
         read.push_back(stream ? std::optional(stream->ReadAll()) : std::nullopt);
         underTheName.push_back(FileContent(Path("a.puz")));
-        besideIt.push_back(CountEntries(Path("")) - 1);  // a crash now leaves nothing else
+        besideIt.push_back(CountEntries(Path("")) - 1);  // the body, complete under a hidden name
         QTimer::singleShot(0, [&] { afterTheHandler.push_back(FileContent(Path("a.puz"))); });
         if (status == 200)
           client.Get(Url("a.puz"), Target("a.puz"));
@@ -246,7 +246,7 @@ TEST_F(HTTPSocketLifecycle, TheHandlerJudgesTheNewBodyWhichTakesThePlaceOnlyWhen
   EXPECT_EQ(read, (Contents{"one", "missing"}));
   EXPECT_EQ(underTheName, (Contents{"earlier", "one"}));
   EXPECT_EQ(afterTheHandler, (Contents{"one", "one"}));
-  EXPECT_EQ(besideIt, (std::vector<int>{0, 0}));
+  EXPECT_EQ(besideIt, (std::vector<int>{1, 1}));
   EXPECT_EQ(CountEntries(Path("")), 1);
 }
 

@@ -1,8 +1,5 @@
 #include "tests/support/ResumingTlsServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,21 +7,9 @@
 #include <cerrno>
 #include <csignal>
 
-namespace {
-bool UsePem(SSL_CTX* context, const std::string& certificatePem, const std::string& keyPem) {
-  BIO* certificateBio = BIO_new_mem_buf(certificatePem.data(), static_cast<int>(certificatePem.size()));
-  BIO* keyBio = BIO_new_mem_buf(keyPem.data(), static_cast<int>(keyPem.size()));
-  X509* certificate = PEM_read_bio_X509(certificateBio, nullptr, nullptr, nullptr);
-  EVP_PKEY* key = PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr);
-  const bool ok = certificate && key && SSL_CTX_use_certificate(context, certificate) == 1 &&
-                  SSL_CTX_use_PrivateKey(context, key) == 1;
-  X509_free(certificate);
-  EVP_PKEY_free(key);
-  BIO_free(certificateBio);
-  BIO_free(keyBio);
-  return ok;
-}
+#include "tests/support/RawServer.h"
 
+namespace {
 // One connection: the handshake, the request head, the answer, the close.
 void Answer(SSL_CTX* context, int connection) {
   SSL* ssl = SSL_new(context);
@@ -70,21 +55,10 @@ void ResumingTlsServer::Start(const std::string& certificatePem, const std::stri
     static const unsigned char kContext[] = "test";
     SSL_CTX_set_session_id_context(mContext, kContext, sizeof kContext);
   }
-  mListener = socket(AF_INET, SOCK_STREAM, 0);
-  const int on = 1;
-  setsockopt(mListener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<uint16_t>(mPort));
-  socklen_t length = sizeof address;
-  mPort = 0;
-  if (!UsePem(mContext, certificatePem, keyPem) ||
-      bind(mListener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-      listen(mListener, 16) != 0 ||
-      getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+  if (!UseServerKeys(mContext, certificatePem, keyPem) || (mListener = ListenOnLoopback(mPort)) < 0) {
+    mPort = 0;
     return;
-  mPort = ntohs(address.sin_port);
+  }
   mThread = std::thread([this] { Serve(); });
 }
 

@@ -1,5 +1,6 @@
 #include "framework/net/qt/HTTPRequest.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "framework/net/qt/CallLater.h"
@@ -32,7 +33,7 @@ HTTPRequest::HTTPRequest(RequestPlan plan, std::unique_ptr<AtomicFile> file, Com
       mCompletion(std::move(completion)),
       mFailure(std::move(failure)),
       mSocket({[this] { Connected(); }, [this](const char* data, size_t size) { Receive(data, size); },
-               [this] { Closed(); }, [this](int code) { Fail(code); }}) {}
+               [this](StreamSocket::Ending how) { Closed(how); }, [this](int code) { Fail(code); }}) {}
 
 void HTTPRequest::Start() { mSocket.Connect(mPlan.host, mPlan.port); }
 
@@ -65,7 +66,8 @@ void HTTPRequest::Send(const std::string& bytes) {
 void HTTPRequest::Receive(const char* data, size_t size) {
   if (!mTls) return Consume(data, size);
   mPlain.clear();
-  if (!mTls->Receive(data, size, mPlain)) return Fail(EPROTO);
+  const TlsChannel::Stream stream = mTls->Receive(data, size, mPlain);
+  if (stream == TlsChannel::Stream::Failed) return Fail(EPROTO);
   if (mPhase == Phase::Handshaking && mTls->Established()) {
     mPhase = Phase::Head;
     // The request leaves with the handshake's last bytes in one write: two
@@ -74,6 +76,7 @@ void HTTPRequest::Receive(const char* data, size_t size) {
   }
   mSocket.Write(mTls->TakeOutput());
   if (!mPlain.empty() && mPhase != Phase::Finished) Consume(mPlain.data(), mPlain.size());
+  if (stream == TlsChannel::Stream::Closed && mPhase != Phase::Finished) Ended(true);
 }
 
 void HTTPRequest::Consume(const char* data, size_t size) {
@@ -106,34 +109,51 @@ void HTTPRequest::TakeHead(const char* data, size_t size) {
     return;
   }
   mPhase = Phase::Body;
+  mHeaders = mHead.Headers();
+  mBodyLeft = ContentLength(*mHeaders);
+  if (mBodyLeft == 0) return Finish();
   if (size > 0) TakeBody(data, size);
 }
 
 void HTTPRequest::TakeBody(const char* data, size_t size) {
-  mBodySize += size;
-  if (mFile && !mFile->Write(data, size)) Fail(1);
+  if (mBodyLeft >= 0) size = static_cast<size_t>(std::min<int64_t>(mBodyLeft, static_cast<int64_t>(size)));
+  if (mFile && !mFile->Write(data, size)) return Fail(1);
+  if (mBodyLeft < 0) return;
+  mBodyLeft -= static_cast<int64_t>(size);
+  if (mBodyLeft == 0) Finish();
 }
 
-void HTTPRequest::Closed() {
+// Over TLS, a close of the connection itself may be anyone's on the path.
+void HTTPRequest::Closed(StreamSocket::Ending how) {
+  Ended(how == StreamSocket::Ending::Closed && !mTls);
+}
+
+void HTTPRequest::Ended(bool clean) {
   switch (mPhase) {
     case Phase::Connecting:
     case Phase::Handshaking:
       return Fail(ECONNRESET);
     case Phase::Tunnelling:
     case Phase::Head:
+      return Finish();
     case Phase::Body:
+      // A body with a length that ends here is short of it.
+      if (!clean || mBodyLeft >= 0) return Fail(ECONNRESET);
       return Finish();
     case Phase::Finished:
       return;
   }
 }
 
+// Everything that can fail for the file happens before the report: the
+// body is then completed beside its target, and only its rename is left.
 void HTTPRequest::Finish() {
-  const InternetHeadersPtr headers = mHead.Headers();
-  const int64_t announced = ContentLength(*headers);
-  if (announced >= 0 && mBodySize < static_cast<uint64_t>(announced)) return Fail(ECONNRESET);
   if (mFile && !mFile->Complete()) return Fail(1);
-  if (mTls) mTls->Finish();
+  if (mTls) {
+    mTls->Close();
+    mSocket.Write(mTls->TakeOutput());
+  }
+  const InternetHeadersPtr headers = mHeaders ? mHeaders : mHead.Headers();
   std::unique_ptr<AtomicFile> body = std::move(mFile);
   const Completion completion = std::move(mCompletion);
   Stop();

@@ -14,7 +14,7 @@
 #include "framework/net/RequestPlan.h"
 #include "framework/net/ResponseHead.h"
 #include "framework/net/qt/StreamSocket.h"
-#include "framework/net/qt/TlsChannel.h"
+#include "framework/net/tls/TlsChannel.h"
 
 class HTTPRequest;
 
@@ -52,11 +52,16 @@ class HTTPRequest {
   //                response itself (on to Body)
   //   Handshaking  the TLS handshake; the request leaves with its last bytes
   //   Head         the status line and header lines, to the first empty line
-  //   Body         every later byte, into the file
-  //   Finished     reported once: a close by the other end in Tunnelling,
-  //                Head or Body completes the response (unless it is shorter
-  //                than its Content-Length); an earlier close or any failure
-  //                fails it; a released request reports nothing
+  //   Body         later bytes, into the file
+  //   Finished     reported once: the body is whole when as many bytes as its
+  //                Content-Length have arrived (the request closes the
+  //                connection then, and later bytes are no part of it), or,
+  //                without a length, at a clean end: the server's orderly
+  //                close, over TLS its close_notify (answered with the
+  //                client's own). An end in Tunnelling or Head is a response
+  //                without a complete head. A reset or a cut TLS stream in
+  //                Body, any other end before Head and any failure fail the
+  //                request; a released request reports nothing
   enum class Phase { Connecting, Tunnelling, Handshaking, Head, Body, Finished };
 
   HTTPRequest(RequestPlan plan, std::unique_ptr<AtomicFile> file, Completion completion,
@@ -64,7 +69,10 @@ class HTTPRequest {
   void Connected();
   void StartTls();
   void Receive(const char* data, size_t size);
-  void Closed();
+  void Closed(StreamSocket::Ending how);
+  // The server ended the connection; clean when nothing it sent can have
+  // been lost (an orderly close of plain HTTP, a TLS close_notify).
+  void Ended(bool clean);
   void Consume(const char* data, size_t size);
   void TakeHead(const char* data, size_t size);
   void TakeBody(const char* data, size_t size);
@@ -84,5 +92,6 @@ class HTTPRequest {
   std::string mPlain;                // what the last bytes received carried
   Phase mPhase = Phase::Connecting;
   ResponseHead mHead;
-  uint64_t mBodySize = 0;
+  InternetHeadersPtr mHeaders;  // once the head is complete
+  int64_t mBodyLeft = -1;  // the bytes of the body still to come; -1 without a length
 };

@@ -215,13 +215,14 @@ void StreamSocket::Readable() {
   }
 }
 
-// A reset or a broken pipe ends the connection as a close by the peer does:
-// whoever reads the response judges whether it was complete.
+// A reset or a broken pipe ends the connection as a close by the peer does,
+// told apart from an orderly close: whoever reads the response judges
+// whether it was complete.
 void StreamSocket::End(int code) {
   if (code == 0 || code == ECONNRESET || code == EPIPE) {
-    const std::function<void()> closed = mHandlers.closed;
+    const std::function<void(Ending)> closed = mHandlers.closed;
     Close();
-    if (closed) closed();
+    if (closed) closed(code == 0 ? Ending::Closed : Ending::Reset);
   } else {
     Fail(SocketErrorNumber(code));
   }

@@ -21,11 +21,16 @@ class QTimer;
 
 class StreamSocket {
  public:
+  // How the peer ended the connection.
+  enum class Ending {
+    Closed,  // an orderly close: everything it sent has arrived
+    Reset,   // a reset (or a broken pipe): what it sent may be cut short
+  };
   struct Handlers {
     std::function<void()> connected;
     std::function<void(const char* data, size_t size)> received;
-    // The peer ended the connection (an orderly close or a reset).
-    std::function<void()> closed;
+    // The peer ended the connection.
+    std::function<void(Ending how)> closed;
     // The error number to report: EHOSTUNREACH for a name not found,
     // ETIMEDOUT when the last address tried did not answer within 30
     // seconds, else the system's error by its kind (SocketErrorNumber).

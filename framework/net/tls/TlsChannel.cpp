@@ -1,12 +1,12 @@
-#include "framework/net/qt/TlsChannel.h"
+#include "framework/net/tls/TlsChannel.h"
 
 #include <arpa/inet.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
-#include "framework/net/qt/TlsSessions.h"
-#include "framework/net/qt/TrustedCertificates.h"
+#include "framework/net/tls/TlsSessions.h"
+#include "framework/net/tls/TrustedCertificates.h"
 
 namespace {
 constexpr int kPiece = 16 * 1024;
@@ -84,21 +84,26 @@ bool TlsChannel::Advance() {
   return SSL_get_error(mSsl, result) == SSL_ERROR_WANT_READ;
 }
 
-bool TlsChannel::Receive(const char* data, size_t size, std::string& plain) {
+TlsChannel::Stream TlsChannel::Receive(const char* data, size_t size, std::string& plain) {
   ERR_clear_error();
   if (size > 0 && BIO_write(SSL_get_rbio(mSsl), data, static_cast<int>(size)) != static_cast<int>(size))
-    return false;
-  if (!Advance()) return false;
-  if (!mEstablished) return true;
+    return Stream::Failed;
+  if (!Advance()) return Stream::Failed;
+  if (!mEstablished) return Stream::Open;
   for (;;) {
     const size_t start = plain.size();
     plain.resize(start + kPiece);
     const int n = SSL_read(mSsl, plain.data() + start, kPiece);
     plain.resize(start + static_cast<size_t>(n > 0 ? n : 0));
     if (n > 0) continue;
-    const int error = SSL_get_error(mSsl, n);
-    // Wants more bytes, or the server closed TLS: the connection's close ends the body.
-    return error == SSL_ERROR_WANT_READ || error == SSL_ERROR_ZERO_RETURN;
+    switch (SSL_get_error(mSsl, n)) {
+      case SSL_ERROR_WANT_READ:
+        return Stream::Open;
+      case SSL_ERROR_ZERO_RETURN:
+        return Stream::Closed;
+      default:
+        return Stream::Failed;
+    }
   }
 }
 
@@ -108,8 +113,8 @@ bool TlsChannel::Send(const std::string& plain) {
                              static_cast<int>(plain.size());
 }
 
-void TlsChannel::Finish() {
-  SSL_set_quiet_shutdown(mSsl, 1);
+void TlsChannel::Close() {
+  ERR_clear_error();
   SSL_shutdown(mSsl);
 }
 

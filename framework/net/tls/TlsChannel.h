@@ -20,19 +20,25 @@ class TlsChannel {
   TlsChannel(const TlsChannel&) = delete;
   TlsChannel& operator=(const TlsChannel&) = delete;
 
+  enum class Stream {
+    Open,    // more may come
+    Closed,  // the server ended TLS with its close_notify: nothing more comes
+    Failed,  // the handshake or the certificate check failed, or not valid TLS
+  };
   // Takes bytes from the network and appends the plain bytes they carry to
-  // plain. False when the handshake or the certificate check failed or the
-  // stream is not valid TLS.
-  bool Receive(const char* data, size_t size, std::string& plain);
+  // plain.
+  Stream Receive(const char* data, size_t size, std::string& plain);
   // The handshake is complete and verified.
   bool Established() const { return mEstablished; }
   // Encrypts plain bytes (once established) into Output.
   bool Send(const std::string& plain);
   // The bytes to send to the network, taken out of the channel.
   std::string TakeOutput();
-  // The exchange ended as it should: its session stays resumable. A channel
-  // destroyed without this (a failed request) leaves its session unusable.
-  void Finish();
+  // The exchange ended as it should: puts the client's close_notify into
+  // Output (the answer to the server's, or the end of a body that came with
+  // its length) and keeps the session resumable. A channel destroyed
+  // without this (a failed request) leaves its session unusable.
+  void Close();
 
  private:
   TlsChannel(ssl_st* ssl, std::string server);

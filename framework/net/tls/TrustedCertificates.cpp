@@ -1,4 +1,4 @@
-#include "framework/net/qt/TrustedCertificates.h"
+#include "framework/net/tls/TrustedCertificates.h"
 
 #include <openssl/err.h>
 #include <openssl/pem.h>

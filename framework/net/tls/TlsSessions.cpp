@@ -1,4 +1,4 @@
-#include "framework/net/qt/TlsSessions.h"
+#include "framework/net/tls/TlsSessions.h"
 
 #include <openssl/ssl.h>
 
