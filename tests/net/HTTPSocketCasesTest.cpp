@@ -19,7 +19,7 @@
 
 namespace {
 
-enum class Server { Plain, Tls, UntrustedTls, OtherNameTls, Closed };
+enum class Server { Plain, Tls, UntrustedTls, OtherNameTls, SubjectOnlyTls, Closed };
 enum class Route { Direct, Proxy, ProxyPort0 };
 // What stands under the target's name before the request.
 enum class Target { New, OldFile, Folder, Nil, InMissingFolder };
@@ -149,6 +149,9 @@ const std::vector<Row> kRows = {
      std::nullopt, Server::UntrustedTls},
     {"CertificateForAnotherName", "https://127.0.0.1:{port}/s.puz", kOK + "x", "",
      ErrorEvent(EPROTO), kOld, Server::OtherNameTls, Route::Direct, Target::OldFile},
+    // Trusted, and "localhost" in its subject's common name, but in no subjectAltName.
+    {"CertificateNamingTheHostInItsSubjectOnly", "https://localhost:{port}/s.puz", kOK + "x", "",
+     ErrorEvent(EPROTO), kOld, Server::SubjectOnlyTls, Route::Direct, Target::OldFile},
     {"UntrustedCertificateThroughProxy", "https://127.0.0.1:{port}/s.puz", kOK + "x", "",
      ErrorEvent(EPROTO), std::nullopt, Server::UntrustedTls, Route::Proxy},
 };
@@ -171,6 +174,8 @@ TEST_P(HTTPSocketCase, RequestEventAndFile) {
   if (row.server == Server::Tls) server.UseTls(certificates.serverCertificatePem, certificates.serverKeyPem);
   if (row.server == Server::OtherNameTls)
     server.UseTls(certificates.otherNameCertificatePem, certificates.serverKeyPem);
+  if (row.server == Server::SubjectOnlyTls)
+    server.UseTls(certificates.subjectOnlyCertificatePem, certificates.serverKeyPem);
   if (row.server == Server::UntrustedTls)
     server.UseTls(certificates.rogueCertificatePem, certificates.rogueKeyPem);
   const quint16 port = server.Port();
