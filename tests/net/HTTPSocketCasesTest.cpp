@@ -128,6 +128,12 @@ const std::vector<Row> kRows = {
     {"ProxyRefused", "http://127.0.0.1:{port}/a", "", "", ErrorEvent(ECONNREFUSED), std::nullopt,
      Server::Closed, Route::Proxy},
     {"BadPort", "http://127.0.0.1:99999/a", "", "", ErrorEvent(EINVAL), std::nullopt},
+    {"SpaceInPathArrivesEncoded", "http://127.0.0.1:{port}/d/my puzzle 1.bin", kOK + "x",
+     Get("/d/my%20puzzle%201.bin", kLocal), "DownloadComplete(200)", "x"},
+    {"LineBreakInURLConnectsNowhere", "http://127.0.0.1:{port}/a HTTP/1.0\r\nX-Injected: 1\r\n", kOK, "",
+     ErrorEvent(EINVAL), kOld, Server::Plain, Route::Direct, Target::OldFile},
+    {"UnclosedBracketReachesNoProxy", "https://[::1/s.puz", kOK, "", ErrorEvent(EINVAL), std::nullopt,
+     Server::Plain, Route::Proxy},
     {"HttpsDirect", "https://127.0.0.1:{port}/s.puz", kOK + "secret", Get("/s.puz", kLocal),
      "DownloadComplete(200)", "secret", Server::Tls},
     // Many TLS records, which arrive split across reads.
@@ -228,8 +234,12 @@ TEST_P(HTTPSocketCase, RequestEventAndFile) {
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0], WithPort(row.serverRequest, port));
   }
-  if (row.target == Target::Folder || row.target == Target::InMissingFolder) {
+  if (row.target == Target::Folder || row.target == Target::InMissingFolder ||
+      row.event == ErrorEvent(EINVAL)) {
     EXPECT_EQ(server.Connections(), 0);
+    if (proxy) {
+      EXPECT_TRUE(proxy->Requests().empty());
+    }
   }
   if (!row.proxyRequest.empty()) {
     ASSERT_EQ(proxy->Requests().size(), 1u);
