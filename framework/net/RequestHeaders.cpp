@@ -31,3 +31,13 @@ std::string RequestHeaders::Lines() const {
   for (const auto& [name, value] : mFields) lines += name + ": " + value + "\r\n";
   return lines;
 }
+
+bool RequestHeaders::AnyBreaksALine() const {
+  return std::any_of(mFields.begin(), mFields.end(), [](const auto& field) {
+    return BreaksALine(field.first) || BreaksALine(field.second);
+  });
+}
+
+bool BreaksALine(const std::string& text) {
+  return text.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
+}

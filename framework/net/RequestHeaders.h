@@ -18,6 +18,12 @@ class RequestHeaders {
   // Every header as a request writes it: "Name: value" and CR LF each.
   std::string Lines() const;
 
+  // Whether a name or value holds what would end or cut its line.
+  bool AnyBreaksALine() const;
+
  private:
   std::vector<std::pair<std::string, std::string>> mFields;
 };
+
+// A CR, LF or NUL, which would end or cut the line of a request it stood in.
+bool BreaksALine(const std::string& text);

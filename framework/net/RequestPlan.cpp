@@ -20,7 +20,8 @@ RequestPlan PlanRequest(const std::string& url, const std::string& proxyAddress,
   const RequestURL parts(url);
   const bool viaProxy = !proxyAddress.empty();
   const int port = !viaProxy ? parts.port : proxyPort == 0 ? 80 : proxyPort;
-  if (parts.port == 0 || port <= 0 || port > 65535) return {.error = EINVAL};
+  if (!parts.wellFormed || port <= 0 || port > 65535 || BreaksALine(url) || headers.AnyBreaksALine())
+    return {.error = EINVAL};
 
   RequestPlan plan;
   plan.host = viaProxy ? proxyAddress : parts.host;
@@ -32,7 +33,7 @@ RequestPlan PlanRequest(const std::string& url, const std::string& proxyAddress,
   const bool wholeURL = viaProxy && !parts.secure;
   RequestHeaders sent = headers;
   if (!wholeURL) sent.Set(kProxyAuthorization, "");
-  plan.request = "GET " + (wholeURL ? url : parts.path) + " HTTP/1.0\r\nHost: " + parts.authority +
+  plan.request = "GET " + (wholeURL ? parts.whole : parts.path) + " HTTP/1.0\r\nHost: " + parts.authority +
                  "\r\n" + sent.Lines() + "\r\n";
   return plan;
 }

@@ -11,8 +11,10 @@
 #include "framework/net/RequestHeaders.h"
 
 struct RequestPlan {
-  // EINVAL when the URL or the proxy names no usable port; the rest is then
-  // empty and nothing may be sent.
+  // EINVAL when no well-formed request can be made: a URL that cannot be
+  // sent (see RequestURL) or that holds a CR, LF or NUL, a header that holds
+  // one, or a proxy with no usable port. The rest is then empty and nothing
+  // may be sent.
   int error = 0;
   std::string host{};  // where the socket connects: the server or the proxy
   int port = 0;

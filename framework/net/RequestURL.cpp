@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 namespace {
 // The decimal port 1 to 65535; 0 for anything else.
 int ParsePort(const std::string& text) {
@@ -10,25 +12,60 @@ int ParsePort(const std::string& text) {
   int port = std::stoi(text);
   return port <= 65535 ? port : 0;
 }
+
+// Visible ASCII: what a request line carries as it is.
+bool Visible(unsigned char byte) { return byte > ' ' && byte < 0x7f; }
+
+// Every other byte becomes a "%" escape; escapes already there stay as they are.
+std::string PercentEncoded(const std::string& text) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (const unsigned char byte : text) {
+    if (Visible(byte)) {
+      encoded += static_cast<char>(byte);
+    } else {
+      encoded += {'%', kHex[byte >> 4], kHex[byte & 0xf]};
+    }
+  }
+  return encoded;
+}
+
+// What a URL's host may hold: letters, digits, "-._~", the sub-delimiters
+// and "%" escapes; inside the brackets of an IPv6 literal (with its zone),
+// ":" too.
+bool IsHost(const std::string& host, bool bracketed) {
+  static const std::string kMarks = "-._~!$&'()*+,;=%";
+  return !host.empty() && std::all_of(host.begin(), host.end(), [bracketed](unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           kMarks.find(static_cast<char>(c)) != std::string::npos ||
+           (bracketed && c == ':');
+  });
+}
 }  // namespace
 
 RequestURL::RequestURL(const std::string& url) {
   std::string rest = url;
+  std::string scheme;
   auto schemeEnd = url.find("://");
   if (schemeEnd != std::string::npos) {
-    secure = strcasecmp(url.substr(0, schemeEnd).c_str(), "https") == 0;
+    scheme = url.substr(0, schemeEnd);
+    secure = strcasecmp(scheme.c_str(), "https") == 0;
     rest = url.substr(schemeEnd + 3);
   }
   port = secure ? 443 : 80;
   auto slash = rest.find('/');
   authority = rest.substr(0, slash);
-  if (slash != std::string::npos) path = rest.substr(slash);
+  if (slash != std::string::npos) path = PercentEncoded(rest.substr(slash));
+  whole = url.substr(0, url.size() - rest.size()) + authority + (slash != std::string::npos ? path : "");
 
   size_t hostEnd = authority.size();
-  if (!authority.empty() && authority.front() == '[') {
+  bool closed = true;
+  const bool bracketed = !authority.empty() && authority.front() == '[';
+  if (bracketed) {
     auto close = authority.find(']');
-    host = authority.substr(1, close == std::string::npos ? std::string::npos : close - 1);
-    hostEnd = close == std::string::npos ? authority.size() : close + 1;
+    closed = close != std::string::npos;
+    host = authority.substr(1, closed ? close - 1 : std::string::npos);
+    hostEnd = closed ? close + 1 : authority.size();
   } else {
     hostEnd = authority.find(':');
     host = authority.substr(0, hostEnd);
@@ -37,6 +74,8 @@ RequestURL::RequestURL(const std::string& url) {
     portNamed = true;
     port = authority[hostEnd] == ':' ? ParsePort(authority.substr(hostEnd + 1)) : 0;
   }
+  wellFormed = std::all_of(scheme.begin(), scheme.end(), Visible) && closed && IsHost(host, bracketed) &&
+               port != 0;
 }
 
 std::string RequestURL::HostAndPort() const {

@@ -2,6 +2,9 @@
 // "://"; the host runs to the next "/", with an optional ":" and port after
 // it, and the rest is the path. Only "https" before the "://" changes
 // anything: the request then goes over TLS, to port 443 by default.
+// The path is sent percent-encoded where a request line cannot carry its
+// bytes as they are (a space, a control byte, a byte beyond ASCII); a URL
+// that no such encoding makes sendable is not well formed.
 #pragma once
 
 #include <string>
@@ -10,11 +13,16 @@ struct RequestURL {
   explicit RequestURL(const std::string& url);
 
   bool secure = false;
+  // False for a URL of which no well-formed request can be made: text
+  // before "://" that a request line cannot carry, an empty host or one with
+  // a byte no host may hold, a "[" left unclosed, or no usable port.
+  bool wellFormed = false;
   std::string host;       // without the brackets of an IPv6 literal
   int port = 80;          // 0 when the URL names no usable port
   bool portNamed = false;
   std::string authority;  // host and port as the URL writes them: the "Host" value
-  std::string path = "/";
+  std::string path = "/";  // as the request line sends it
+  std::string whole;       // the URL as a proxy's request line sends it: with the path above
 
   // host:port, always with the port: what a CONNECT asks the proxy for.
   std::string HostAndPort() const;

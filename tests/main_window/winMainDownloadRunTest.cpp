@@ -209,6 +209,26 @@ TEST_F(DownloadRun, ErrorsEndTheRun) {
   EXPECT_TRUE(Idle(*w));
 }
 
+// The request line carries the URL percent-encoded; the file keeps the name
+// as the source writes it. A URL that no request can carry reaches no server.
+TEST_F(DownloadRun, TheFileNameStaysAsWrittenWhateverTheRequestLineCarries) {
+  server.Respond(kOK + "spaced");
+  auto w = Open({"Spaced\thttp://127.0.0.1:{port}/d/my puzzle <D>.bin"});
+  SetDates(*w, "3/1/2008", "3/1/2008");
+  ASSERT_TRUE(RunToEnd(*w));
+  EXPECT_EQ(RequestedPaths(), std::vector<std::string>{"/d/my%20puzzle%201.bin"});
+  EXPECT_EQ(w->EditField7->Text(), "my puzzle 1.bin ... OK\n");
+  EXPECT_EQ(FileContent(downloads / "my puzzle 1.bin"), "spaced");
+  w->Close();
+
+  w = Open({"Unclosed\thttp://[127.0.0.1:{port}/a<D>.puz"});
+  SetDates(*w, "3/1/2008", "3/3/2008");
+  ASSERT_TRUE(RunToEnd(*w));
+  EXPECT_EQ(w->EditField7->Text(), "a1.puz ... Error " + Str(EINVAL) + "\n");
+  EXPECT_EQ(server.Connections(), 1) << "the first window's request alone";
+  EXPECT_TRUE(Idle(*w));
+}
+
 TEST_F(DownloadRun, DateRanges) {
   struct Range {
     std::string first, last;

@@ -19,7 +19,7 @@
 
 namespace {
 
-enum class Server { Plain, Tls, UntrustedTls, OtherNameTls, Closed };
+enum class Server { Plain, Tls, UntrustedTls, OtherNameTls, SubjectOnlyTls, Closed };
 enum class Route { Direct, Proxy, ProxyPort0 };
 // What stands under the target's name before the request.
 enum class Target { New, OldFile, Folder, Nil, InMissingFolder };
@@ -128,6 +128,12 @@ const std::vector<Row> kRows = {
     {"ProxyRefused", "http://127.0.0.1:{port}/a", "", "", ErrorEvent(ECONNREFUSED), std::nullopt,
      Server::Closed, Route::Proxy},
     {"BadPort", "http://127.0.0.1:99999/a", "", "", ErrorEvent(EINVAL), std::nullopt},
+    {"SpaceInPathArrivesEncoded", "http://127.0.0.1:{port}/d/my puzzle 1.bin", kOK + "x",
+     Get("/d/my%20puzzle%201.bin", kLocal), "DownloadComplete(200)", "x"},
+    {"LineBreakInURLConnectsNowhere", "http://127.0.0.1:{port}/a HTTP/1.0\r\nX-Injected: 1\r\n", kOK, "",
+     ErrorEvent(EINVAL), kOld, Server::Plain, Route::Direct, Target::OldFile},
+    {"UnclosedBracketReachesNoProxy", "https://[::1/s.puz", kOK, "", ErrorEvent(EINVAL), std::nullopt,
+     Server::Plain, Route::Proxy},
     {"HttpsDirect", "https://127.0.0.1:{port}/s.puz", kOK + "secret", Get("/s.puz", kLocal),
      "DownloadComplete(200)", "secret", Server::Tls},
     // Many TLS records, which arrive split across reads.
@@ -149,6 +155,9 @@ const std::vector<Row> kRows = {
      std::nullopt, Server::UntrustedTls},
     {"CertificateForAnotherName", "https://127.0.0.1:{port}/s.puz", kOK + "x", "",
      ErrorEvent(EPROTO), kOld, Server::OtherNameTls, Route::Direct, Target::OldFile},
+    // Trusted, and "localhost" in its subject's common name, but in no subjectAltName.
+    {"CertificateNamingTheHostInItsSubjectOnly", "https://localhost:{port}/s.puz", kOK + "x", "",
+     ErrorEvent(EPROTO), kOld, Server::SubjectOnlyTls, Route::Direct, Target::OldFile},
     {"UntrustedCertificateThroughProxy", "https://127.0.0.1:{port}/s.puz", kOK + "x", "",
      ErrorEvent(EPROTO), std::nullopt, Server::UntrustedTls, Route::Proxy},
 };
@@ -171,6 +180,8 @@ TEST_P(HTTPSocketCase, RequestEventAndFile) {
   if (row.server == Server::Tls) server.UseTls(certificates.serverCertificatePem, certificates.serverKeyPem);
   if (row.server == Server::OtherNameTls)
     server.UseTls(certificates.otherNameCertificatePem, certificates.serverKeyPem);
+  if (row.server == Server::SubjectOnlyTls)
+    server.UseTls(certificates.subjectOnlyCertificatePem, certificates.serverKeyPem);
   if (row.server == Server::UntrustedTls)
     server.UseTls(certificates.rogueCertificatePem, certificates.rogueKeyPem);
   const quint16 port = server.Port();
@@ -223,8 +234,12 @@ TEST_P(HTTPSocketCase, RequestEventAndFile) {
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0], WithPort(row.serverRequest, port));
   }
-  if (row.target == Target::Folder || row.target == Target::InMissingFolder) {
+  if (row.target == Target::Folder || row.target == Target::InMissingFolder ||
+      row.event == ErrorEvent(EINVAL)) {
     EXPECT_EQ(server.Connections(), 0);
+    if (proxy) {
+      EXPECT_TRUE(proxy->Requests().empty());
+    }
   }
   if (!row.proxyRequest.empty()) {
     ASSERT_EQ(proxy->Requests().size(), 1u);

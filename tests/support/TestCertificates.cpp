@@ -25,11 +25,13 @@ QStringList NewKey(const QString& key) {
   return {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key};
 }
 
-// Signs the server's request with the test authority, for the names given.
+// Signs the server's request with the test authority, for the names given
+// in its subjectAltName; without names, it names "localhost" in its subject only.
 void Sign(const QTemporaryDir& folder, const QString& certificate, const QByteArray& names) {
   QFile extensions(folder.filePath(certificate + ".ext"));
-  if (extensions.open(QIODevice::WriteOnly))
-    extensions.write("subjectAltName=" + names + "\nextendedKeyUsage=serverAuth\n");
+  QByteArray lines = "extendedKeyUsage=serverAuth\n";
+  if (!names.isEmpty()) lines += "subjectAltName=" + names + "\n";
+  if (extensions.open(QIODevice::WriteOnly)) extensions.write(lines);
   extensions.close();
   OpenSSL(folder, {"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
                    "-CAcreateserial", "-days", "2", "-out", certificate, "-extfile",
@@ -47,11 +49,13 @@ TestCertificates Make() {
                       QStringList{"-subj", "/CN=localhost", "-out", "server.csr"});
   Sign(folder, "server.pem", "IP:127.0.0.1,DNS:localhost");
   Sign(folder, "other.pem", "DNS:other.example");
+  Sign(folder, "subject-only.pem", "");
   OpenSSL(folder, QStringList{"req", "-x509"} + NewKey("rogue.key") + days +
                       QStringList{"-subj", "/CN=localhost", "-out", "rogue.pem", "-addext",
                                   "subjectAltName=IP:127.0.0.1,DNS:localhost"});
-  return {Read(folder, "ca.pem"),    Read(folder, "server.pem"), Read(folder, "server.key"),
-          Read(folder, "other.pem"), Read(folder, "rogue.pem"),  Read(folder, "rogue.key")};
+  return {Read(folder, "ca.pem"),    Read(folder, "server.pem"),       Read(folder, "server.key"),
+          Read(folder, "other.pem"), Read(folder, "subject-only.pem"), Read(folder, "rogue.pem"),
+          Read(folder, "rogue.key")};
 }
 }  // namespace
 

@@ -43,12 +43,14 @@ bool IsAddress(const std::string& name) {
   return inet_pton(AF_INET, name.c_str(), address) == 1 || inet_pton(AF_INET6, name.c_str(), address) == 1;
 }
 
-// The certificate must name the peer: an address, or a host name (which
-// also goes to the server, so that it can choose its certificate).
+// The certificate must name the peer in its subjectAltName: an address, or
+// a host name (which also goes to the server, so that it can choose its
+// certificate). A name in the subject's common name alone does not count.
 bool CheckPeerName(SSL* ssl, const std::string& peerName) {
   X509_VERIFY_PARAM* parameters = SSL_get0_param(ssl);
   if (IsAddress(peerName)) return X509_VERIFY_PARAM_set1_ip_asc(parameters, peerName.c_str()) == 1;
-  X509_VERIFY_PARAM_set_hostflags(parameters, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+  X509_VERIFY_PARAM_set_hostflags(parameters,
+                                  X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS | X509_CHECK_FLAG_NEVER_CHECK_SUBJECT);
   return SSL_set1_host(ssl, peerName.c_str()) == 1 &&
          SSL_set_tlsext_host_name(ssl, peerName.c_str()) == 1;
 }
