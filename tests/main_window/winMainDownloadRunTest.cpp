@@ -19,6 +19,8 @@
 #include "framework/net/HTTPSocket.h"
 #include "framework/testing/Seams.h"
 #include "main_window/winMain.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullFileSystem.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ScriptedServer.h"
@@ -168,6 +170,29 @@ TEST_F(DownloadRun, ADownloadOntoAFullDiskEndsTheRunAndKeepsTheEarlierFile) {
   EXPECT_EQ(w->EditField7->Text(), "f1.puz ... Error 1\n");
   EXPECT_EQ(FileContent(disk.Path() / "f1.puz"), "earlier");
   EXPECT_EQ(CountEntries(disk.Path()), 2) << "the file and the filler alone";
+}
+
+TEST_F(DownloadRun, ADownloadOverAFileSizeLimitFailsAndTheProgramGoesOn) {
+  WriteFile(downloads / "f1.puz", "earlier");
+  server.SetResponder([](const std::string& request) -> std::optional<std::string> {
+    return kOK + (request.find("/f1.puz") != std::string::npos ? std::string(64 << 10, 'x') : "small");
+  });
+  const ChildOutcome outcome = RunInChild([this] {
+    auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
+    FileSizeLimit limit(1000);
+    std::string log;
+    for (const char* day : {"3/1/2008", "3/2/2008"}) {
+      SetDates(*w, day, day);
+      if (!RunToEnd(*w)) return "the run on " + std::string(day) + " did not end";
+      log += w->EditField7->Text();
+    }
+    return log;
+  });
+  EXPECT_EQ(outcome.signal, 0) << "the limit's signal ended the program";
+  EXPECT_EQ(outcome.report, "f1.puz ... Error 1\nf2.puz ... OK\n");
+  EXPECT_EQ(FileContent(downloads / "f1.puz"), "earlier");
+  EXPECT_EQ(FileContent(downloads / "f2.puz"), "small");
+  EXPECT_EQ(CountEntries(downloads), 2);
 }
 
 TEST_F(DownloadRun, AFileNameOfTheLongestLengthDownloads) {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "framework/core/FolderItem.h"
+#include "framework/core/Text.h"
 #include "framework/testing/Seams.h"
 #include "settings/Preferences.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullFileSystem.h"
 #include "tests/support/GuiTest.h"
@@ -197,18 +199,25 @@ TEST_F(PreferencesFileTest, AlertsForMissingNamesAndEntries) {
   EXPECT_FALSE(std::filesystem::exists(Folder() / kName));
 }
 
-TEST_F(PreferencesFileTest, AFailedWriteKeepsTheEarlierFile) {
+TEST_F(PreferencesFileTest, ASaveOverAFileSizeLimitAlertsKeepsTheEarlierFileAndTheProgramGoesOn) {
   Preferences prefs = Named();
   prefs.Put("MainWidth", 287);
   prefs.WriteFile();
-  std::string earlier = FileContent(Folder() / kName).value_or("");
-  prefs.Put("Big", std::string(100000, 'x'));
-  {
+  const std::string earlier = FileContent(Folder() / kName).value_or("");
+  const ChildOutcome outcome = RunInChild([this, &prefs, &earlier] {
     FileSizeLimit limit(1000);
+    prefs.Put("Big", std::string(100000, 'x'));
     prefs.WriteFile();
-  }
-  EXPECT_EQ(alerts, std::vector<std::string>{"couldn't write preferences File"});
-  EXPECT_EQ(FileContent(Folder() / kName).value_or(""), earlier);
+    const std::string kept = FileContent(Folder() / kName) == earlier ? "kept" : "lost";
+    prefs.Put("Big", "small again");
+    prefs.WriteFile();  // within the limit
+    return Join(alerts, "\n") + "|" + kept;
+  });
+  EXPECT_EQ(outcome.signal, 0) << "the limit's signal ended the program";
+  EXPECT_EQ(outcome.report, "couldn't write preferences File|kept");
+  Preferences read = Named();
+  EXPECT_TRUE(read.ReadFile());
+  EXPECT_EQ(read.Get("Big", ""), Variant("small again"));
 }
 
 TEST_F(PreferencesFileTest, AMissingPreferencesFolderIsCreated) {
