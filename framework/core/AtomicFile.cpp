@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "framework/core/RegularFile.h"
 #include "framework/testing/SeamState.h"
 
 namespace fs = std::filesystem;
@@ -54,12 +55,12 @@ void RemoveLeftovers(const fs::path& folder) {
 }
 }  // namespace
 
-std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& name, FileAccess access) {
-  // A link stays a link: the file it leads to is the one replaced.
+std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& name, LinkHandling links,
+                                               FileAccess access) {
   fs::path target = name;
   struct stat earlier {};
   bool exists = lstat(name.c_str(), &earlier) == 0;
-  if (exists && S_ISLNK(earlier.st_mode)) {
+  if (exists && S_ISLNK(earlier.st_mode) && links == LinkHandling::Follow) {
     std::error_code error;
     target = fs::weakly_canonical(name, error);
     if (error) target = name;
@@ -69,7 +70,17 @@ std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& name, FileAccess 
     errno = EISDIR;
     return nullptr;
   }
-  if (exists && ::access(target.c_str(), W_OK) != 0) return nullptr;
+  // What stands at the target stays when its owner made it read-only, and,
+  // unless the name itself is replaced, when it is no regular file (a FIFO,
+  // a device: what the user put there, which could not take the content).
+  const bool regular = exists && S_ISREG(earlier.st_mode);
+  if (exists && (regular || links == LinkHandling::Follow)) {
+    if (!regular || !OwnerMayWrite(earlier)) {
+      errno = regular ? EACCES : EINVAL;
+      return nullptr;
+    }
+    if (::access(target.c_str(), W_OK) != 0) return nullptr;
+  }
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   RemoveLeftovers(folder);
@@ -84,7 +95,8 @@ std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& name, FileAccess 
   if (file->mDescriptor < 0 && (!unnamed || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
     file->mDescriptor = file->OpenNamed(mode);
   if (file->mDescriptor < 0) return nullptr;
-  if (exists && access == FileAccess::Default && fchmod(file->mDescriptor, earlier.st_mode & 0777) != 0) {
+  if (regular && access == FileAccess::Default &&
+      fchmod(file->mDescriptor, earlier.st_mode & 0777) != 0) {
     const int failure = errno;
     file.reset();
     errno = failure;

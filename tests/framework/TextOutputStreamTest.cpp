@@ -167,7 +167,7 @@ TEST_F(TextOutputStreamTest, AKilledSaveLeavesNothingThatOutlivesIt) {
     const pid_t child = fork();
     if (child == 0) {
       const auto naming = Seams::UnnamedFiles(kill.unnamed);
-      auto file = AtomicFile::Create(path);
+      auto file = AtomicFile::Create(path, LinkHandling::Follow);
       const std::string bytes(1 << 20, 'x');
       if (file && file->Write(bytes.data(), bytes.size()) && (!kill.completed || file->Complete()))
         raise(SIGKILL);
