@@ -5,37 +5,103 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "framework/core/RegularFile.h"
 #include "framework/testing/SeamState.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// New content waiting beside its target is called ".atomicfile-<pid>-<n>":
-// short, so a target name of the longest length allowed still has room
-// beside it, and recognisable, so what a crashed process left can be found.
+// New content waiting beside its target is called
+// ".atomicfile-<boot>-<namespace>-<pid>-<start>-<n>": the boot's id and the
+// PID namespace's number, then the process's id and start time (clock ticks
+// since the boot), and a serial number. Only a name that carries this boot
+// and namespace and a process that has ended is what a crashed process left:
+// any other, a user's file or a live process's elsewhere (in a container, on
+// another host sharing the folder), stays. A target name of the longest
+// length allowed takes this name beside it, as both are names of their own.
 const std::string kPrefix = ".atomicfile-";
 unsigned gSerial = 0;
 
-fs::path NextTemporary(const fs::path& folder) {
-  return folder / (kPrefix + std::to_string(getpid()) + "-" + std::to_string(++gSerial));
+// The boot and the PID namespace, as they appear in the names; "" where
+// /proc does not tell them.
+const std::string& ThisSystem() {
+  static const std::string system = [] {
+    std::ifstream in("/proc/sys/kernel/random/boot_id");
+    std::string boot;
+    std::getline(in, boot);
+    std::erase(boot, '-');
+    struct stat pidNamespace {};
+    if (boot.empty() || stat("/proc/self/ns/pid", &pidNamespace) != 0) return std::string();
+    return boot + "-" + std::to_string(pidNamespace.st_ino);
+  }();
+  return system;
 }
 
-// The process that left name behind; 0 when name is not such a leftover.
-pid_t Owner(const std::string& name) {
-  if (name.rfind(kPrefix, 0) != 0) return 0;
-  const std::string rest = name.substr(kPrefix.size());
-  const size_t dash = rest.find('-');
-  if (dash == 0 || dash > 9 || dash + 1 >= rest.size() ||
-      rest.find_first_not_of("0123456789", dash + 1) != std::string::npos ||
-      rest.find_first_not_of("0123456789") != dash)
-    return 0;
-  return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+// When process pid started, in clock ticks since the boot (the 22nd field
+// of its /proc stat line); "" when it cannot be read.
+std::string StartTime(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(in, line);
+  const size_t nameEnd = line.rfind(')');  // the command name may hold anything
+  if (nameEnd == std::string::npos) return {};
+  std::istringstream fields(line.substr(nameEnd + 1));
+  std::string field;
+  for (int number = 3; number <= 22; ++number)
+    if (!(fields >> field)) return {};
+  return field;
+}
+
+fs::path NextTemporary(const fs::path& folder) {
+  static pid_t started = 0;  // the process that startTime is of: a forked one has its own
+  static std::string startTime;
+  if (started != getpid()) {
+    started = getpid();
+    startTime = StartTime(started);
+  }
+  return folder / (kPrefix + ThisSystem() + "-" + std::to_string(started) + "-" + startTime + "-" +
+                   std::to_string(++gSerial));
+}
+
+struct Maker {
+  pid_t pid;
+  std::string startTime;
+};
+
+// The process of this boot and namespace that made name; nullopt for any
+// other name.
+std::optional<Maker> Owner(const std::string& name) {
+  const std::string ours = kPrefix + ThisSystem() + "-";
+  if (ThisSystem().empty() || name.rfind(ours, 0) != 0) return std::nullopt;
+  std::vector<std::string> fields;  // pid, start time, serial number
+  std::istringstream rest(name.substr(ours.size()));
+  for (std::string field; std::getline(rest, field, '-');) fields.push_back(field);
+  const auto number = [](const std::string& field) {
+    return !field.empty() && field.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (fields.size() != 3 || !std::all_of(fields.begin(), fields.end(), number) ||
+      fields[0].size() > 9 || name.back() == '-')
+    return std::nullopt;
+  return Maker{static_cast<pid_t>(std::stol(fields[0])), fields[1]};
+}
+
+// Whether the process that made a name has ended: none has its id now, or
+// the one that has started at another time.
+bool Ended(const Maker& maker) {
+  if (kill(maker.pid, 0) != 0 && errno == ESRCH) return true;
+  const std::string now = StartTime(maker.pid);
+  return !now.empty() && now != maker.startTime;
 }
 
 // Removes the new content that processes which have ended left in folder
@@ -47,22 +113,21 @@ void RemoveLeftovers(const fs::path& folder) {
   if (!lookedThrough.insert(folder).second) return;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const pid_t owner = Owner(it->path().filename().string());
-    if (owner > 0 && owner != getpid() && kill(owner, 0) != 0 && errno == ESRCH)
-      unlink(it->path().c_str());
+    const std::optional<Maker> maker = Owner(it->path().filename().string());
+    if (maker && Ended(*maker)) unlink(it->path().c_str());
   }
 }
 }  // namespace
 
-std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& name, FileAccess access) {
-  // A link stays a link: the file it leads to is the one replaced.
+std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& name, LinkHandling links,
+                                               FileAccess access) {
   fs::path target = name;
   struct stat earlier {};
   bool exists = lstat(name.c_str(), &earlier) == 0;
   // A name the file system cannot hold (too long, say) fails now, not once
   // the content is written.
   if (!exists && errno != ENOENT) return nullptr;
-  if (exists && S_ISLNK(earlier.st_mode)) {
+  if (exists && S_ISLNK(earlier.st_mode) && links == LinkHandling::Follow) {
     std::error_code error;
     target = fs::weakly_canonical(name, error);
     if (error) target = name;
@@ -72,7 +137,17 @@ std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& name, FileAccess 
     errno = EISDIR;
     return nullptr;
   }
-  if (exists && ::access(target.c_str(), W_OK) != 0) return nullptr;
+  // What stands at the target stays when its owner made it read-only, and,
+  // unless the name itself is replaced, when it is no regular file (a FIFO,
+  // a device: what the user put there, which could not take the content).
+  const bool regular = exists && S_ISREG(earlier.st_mode);
+  if (exists && (regular || links == LinkHandling::Follow)) {
+    if (!regular || !OwnerMayWrite(earlier)) {
+      errno = regular ? EACCES : EINVAL;
+      return nullptr;
+    }
+    if (::access(target.c_str(), W_OK) != 0) return nullptr;
+  }
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   RemoveLeftovers(folder);
@@ -87,7 +162,8 @@ std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& name, FileAccess 
   if (file->mDescriptor < 0 && (!unnamed || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
     file->mDescriptor = file->OpenNamed(mode);
   if (file->mDescriptor < 0) return nullptr;
-  if (exists && access == FileAccess::Default && fchmod(file->mDescriptor, earlier.st_mode & 0777) != 0) {
+  if (regular && access == FileAccess::Default &&
+      fchmod(file->mDescriptor, earlier.st_mode & 0777) != 0) {
     const int failure = errno;
     file.reset();
     errno = failure;

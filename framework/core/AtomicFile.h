@@ -14,15 +14,18 @@
 #include <memory>
 
 #include "framework/core/FileAccess.h"
+#include "framework/core/LinkHandling.h"
 
 class AtomicFile {
  public:
   // Nil, with errno set, when the target is a folder, an existing file that
-  // may not be written, or no new file can be made in its folder. A target
-  // that is a link to a file has that file replaced. The new
-  // file is readable by its owner alone with FileAccess::OwnerOnly; else it
-  // has the earlier file's permissions, or a new file's under the umask.
-  static std::unique_ptr<AtomicFile> Create(const std::filesystem::path& target,
+  // may not be written (its owner made it read-only: even root leaves it),
+  // or no new file can be made in its folder. A link at the target is
+  // followed or replaced as links says; with LinkHandling::Follow, what
+  // stands at the target must be a regular file. The new file is readable
+  // by its owner alone with FileAccess::OwnerOnly; else it has the earlier
+  // file's permissions, or a new file's under the umask.
+  static std::unique_ptr<AtomicFile> Create(const std::filesystem::path& target, LinkHandling links,
                                             FileAccess access = FileAccess::Default);
   // Discards the new content unless it was committed.
   ~AtomicFile();

@@ -1,24 +1,45 @@
 #include "framework/core/TextInputStream.h"
 
-#include <iterator>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "framework/core/RegularFile.h"
+
+namespace {
+constexpr size_t kPiece = 64 * 1024;
+}  // namespace
 
 std::shared_ptr<TextInputStream> TextInputStream::Open(const std::filesystem::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) return nullptr;
-  return std::shared_ptr<TextInputStream>(new TextInputStream(std::move(stream)));
+  struct stat info {};
+  const int descriptor = OpenRegularFile(path, O_RDONLY, info);
+  if (descriptor < 0) return nullptr;
+  return std::shared_ptr<TextInputStream>(new TextInputStream(descriptor));
 }
 
+TextInputStream::~TextInputStream() { Close(); }
+
 std::string TextInputStream::ReadAll() {
-  if (!mStream.is_open()) return {};
-  return std::string(std::istreambuf_iterator<char>(mStream), std::istreambuf_iterator<char>());
+  std::string bytes;
+  for (std::string piece; !(piece = Read(kPiece)).empty();) bytes += piece;
+  return bytes;
 }
 
 std::string TextInputStream::Read(size_t count) {
   std::string bytes(count, '\0');
-  if (!mStream.is_open()) return {};
-  mStream.read(bytes.data(), static_cast<std::streamsize>(count));
-  bytes.resize(static_cast<size_t>(mStream.gcount()));
+  size_t done = 0;
+  while (mDescriptor >= 0 && done < count) {
+    const ssize_t got = read(mDescriptor, bytes.data() + done, count - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
+  }
+  bytes.resize(done);
   return bytes;
 }
 
-void TextInputStream::Close() { mStream.close(); }
+void TextInputStream::Close() {
+  if (mDescriptor >= 0) close(mDescriptor);
+  mDescriptor = -1;
+}

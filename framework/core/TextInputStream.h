@@ -2,13 +2,18 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 class TextInputStream {
  public:
+  // Nil when path is not a regular file that can be read: a FIFO or a
+  // device is never opened for good, so nothing waits on it.
   static std::shared_ptr<TextInputStream> Open(const std::filesystem::path& path);
+  ~TextInputStream();
+
+  TextInputStream(const TextInputStream&) = delete;
+  TextInputStream& operator=(const TextInputStream&) = delete;
 
   // The rest of the file as one text.
   std::string ReadAll();
@@ -17,6 +22,6 @@ class TextInputStream {
   void Close();
 
  private:
-  explicit TextInputStream(std::ifstream stream) : mStream(std::move(stream)) {}
-  std::ifstream mStream;
+  explicit TextInputStream(int descriptor) : mDescriptor(descriptor) {}
+  int mDescriptor = -1;
 };

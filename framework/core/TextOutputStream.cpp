@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "framework/core/AtomicFile.h"
+#include "framework/core/RegularFile.h"
 #include "framework/core/Text.h"
 
 namespace {
@@ -32,21 +33,34 @@ bool RewriteInPlace(int descriptor, const std::string& text) {
   }
   return ftruncate(descriptor, size) == 0 && fsync(descriptor) == 0;
 }
+
+// The file at path itself, for a rewrite in place, restricted to its owner
+// with FileAccess::OwnerOnly; -1 unless it is a regular file that its owner
+// left writable.
+int OpenInPlace(const std::filesystem::path& path, FileAccess access) {
+  struct stat file {};
+  const int descriptor = OpenRegularFile(path, O_WRONLY, file);
+  if (descriptor < 0) return -1;
+  if (OwnerMayWrite(file) && (access != FileAccess::OwnerOnly || fchmod(descriptor, 0600) == 0))
+    return descriptor;
+  close(descriptor);
+  return -1;
+}
 }  // namespace
 
 std::shared_ptr<TextOutputStream> TextOutputStream::Create(const std::filesystem::path& path,
                                                            FileAccess access) {
+  auto stream = std::shared_ptr<TextOutputStream>(new TextOutputStream());
+  stream->mFile = AtomicFile::Create(path, LinkHandling::Follow, access);
+  // A folder that the user may not write to, holding a file that he may.
+  if (!stream->mFile && (errno == EACCES || errno == EPERM))
+    stream->mInPlace = OpenInPlace(path, access);
+  if (!stream->mFile && stream->mInPlace < 0) return nullptr;
   std::error_code error;
-  if (access == FileAccess::OwnerOnly && std::filesystem::exists(path, error))
+  if (stream->mFile && access == FileAccess::OwnerOnly && std::filesystem::exists(path, error))
     std::filesystem::permissions(
         path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
   if (error) return nullptr;
-  auto stream = std::shared_ptr<TextOutputStream>(new TextOutputStream());
-  stream->mFile = AtomicFile::Create(path, access);
-  // A folder that the user may not write to, holding a file that he may.
-  if (!stream->mFile && (errno == EACCES || errno == EPERM))
-    stream->mInPlace = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (!stream->mFile && stream->mInPlace < 0) return nullptr;
   return stream;
 }
 

@@ -13,11 +13,14 @@ class AtomicFile;
 
 class TextOutputStream {
  public:
-  // Nil when the file cannot be made. With FileAccess::OwnerOnly the new
-  // file is readable by its owner alone from the moment it exists, and an
-  // existing file at path is restricted to its owner at once. Where the
-  // folder takes no new file but the file exists and may be written, the
-  // stream rewrites the file itself on Close, as a plain write does.
+  // Nil when the file cannot be made, or an existing file at path may not
+  // be written: its owner made it read-only, or it is no regular file (a
+  // FIFO, a device), which is left as it is. A link at path is followed.
+  // With FileAccess::OwnerOnly the new file is readable by its owner alone
+  // from the moment it exists, and an existing file at path is restricted
+  // to its owner at once. Where the folder takes no new file but the file
+  // exists and may be written, the stream rewrites the file itself on
+  // Close, as a plain write does.
   static std::shared_ptr<TextOutputStream> Create(const std::filesystem::path& path,
                                                   FileAccess access = FileAccess::Default);
   ~TextOutputStream();

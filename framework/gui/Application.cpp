@@ -1,6 +1,7 @@
 #include "framework/gui/Application.h"
 
 #include <QApplication>
+#include <csignal>
 
 #include "framework/core/UnhandledException.h"
 #include "framework/gui/Window.h"
@@ -30,6 +31,9 @@ std::string ApplicationName() {
 }
 
 void RuntimeInit(int& argc, char** argv) {
+  // A write past the file-size limit (RLIMIT_FSIZE) fails with EFBIG, as a
+  // full disk fails one, instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (!QApplication::instance()) gToolkit = std::make_unique<QApplication>(argc, argv);
   gReportsAtStart = UnhandledExceptionReports();
   gLoopStatus = 0;

@@ -53,7 +53,8 @@ class Application {
 // empty, the toolkit's name for the process (the executable's name).
 std::string ApplicationName();
 
-// Starts the toolkit; the first thing the process does.
+// Starts the toolkit and sets how the process meets a file-size limit (a
+// write past it fails); the first thing the process does.
 void RuntimeInit(int& argc, char** argv);
 // Prepares the framework's own classes: the toolkit's application-wide
 // behaviour (the framework decides when to quit).

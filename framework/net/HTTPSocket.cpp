@@ -40,7 +40,7 @@ void HTTPSocket::Disconnect() { d->Retire(); }
 void HTTPSocket::Get(const std::string& url, const FolderItemPtr& file) {
   d->Retire();
   std::unique_ptr<AtomicFile> target;
-  if (file && !(target = AtomicFile::Create(file->Path()))) return Error.Raise(1);
+  if (file && !(target = AtomicFile::Create(file->Path(), LinkHandling::ReplaceName))) return Error.Raise(1);
 
   const auto fail = [this](int code) {
     d->Retire();

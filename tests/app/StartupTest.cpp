@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QTimer>
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/App.h"
@@ -69,6 +72,27 @@ TEST_F(StartupTest, StartsTheApplicationAndQuitsWhenTheMainWindowCloses) {
   LoopGuard guard;
   EXPECT_EQ(Startup::Run(gProgramName, Startup::Steps()), 0);
   EXPECT_TRUE(checked);
+  ExpectReleasedAtExit();
+}
+
+TEST_F(StartupTest, FifosUnderTheProgramsFileNamesAreNeitherReadNorWaitedOn) {
+  // Opening a FIFO waits for a writer: none ever comes here.
+  const std::vector<std::filesystem::path> fifos = {Folder() / "sources.txt",
+                                                    Folder() / "PelmoraPrefs.plist"};
+  for (const auto& fifo : fifos) ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0) << fifo;
+  bool shown = false;
+  QTimer::singleShot(0, [&shown] {
+    auto w = GetImplicitWindow("winMain.winMain");
+    ASSERT_NE(w, nullptr);
+    shown = w->Visible();
+    w->Close();
+  });
+  LoopGuard guard;
+  EXPECT_EQ(Startup::Run(gProgramName, Startup::Steps()), 0);
+  EXPECT_TRUE(shown);
+  // Closing saves the window's place: a FIFO cannot take it, and stays.
+  EXPECT_EQ(alerts, std::vector<std::string>{"couldn't write preferences File"});
+  for (const auto& fifo : fifos) EXPECT_TRUE(std::filesystem::is_fifo(fifo)) << fifo;
   ExpectReleasedAtExit();
 }
 

@@ -2,14 +2,18 @@
 // them into lines and fields.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QTemporaryDir>
 #include <filesystem>
+#include <optional>
 
 #include "framework/core/FolderItem.h"
 #include "framework/core/Text.h"
 #include "framework/core/TextInputStream.h"
 #include "framework/core/TextOutputStream.h"
 #include "framework/testing/Seams.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -112,6 +116,34 @@ TEST_F(TextFile, ALinkedFileIsReplacedWhereItLies) {
   EXPECT_TRUE(out->Close());
   EXPECT_TRUE(fs::is_symlink(Dir() / "list.txt"));
   EXPECT_EQ(FileContent(Dir() / "elsewhere" / "real.txt"), "new");
+}
+
+TEST_F(TextFile, AFifoIsNeitherReadNorWrittenAndNothingWaitsOnIt) {
+  // Opening a FIFO waits for its other end: none ever comes here.
+  struct Case {
+    const char* what;
+    const char* name;
+    bool folderTakesNoNewFile;  // the save then rewrites a file in place
+  };
+  const Case cases[] = {
+      {"a FIFO", "fifo", false},
+      {"a link to a FIFO", "link", false},
+      {"a FIFO in a folder that takes no new file", "fifo", true},
+  };
+  ASSERT_EQ(mkfifo((Dir() / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("fifo", Dir() / "link");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::optional<ReadOnlyFolder> readOnly;
+    if (c.folderTakesNoNewFile && !readOnly.emplace(Dir()).Holds())
+      GTEST_SKIP() << "this folder cannot be made to refuse new files";
+    FolderItem item(Dir() / c.name);
+    EXPECT_TRUE(item.Exists());
+    EXPECT_EQ(item.OpenAsTextFile(), nullptr);
+    EXPECT_EQ(item.CreateTextFile(), nullptr);
+    EXPECT_TRUE(fs::is_fifo(Dir() / "fifo"));
+  }
+  EXPECT_EQ(CountEntries(Dir()), 2);
 }
 
 TEST_F(TextFile, CreateTextFileGivesNilWhereNoFileCanBeMade) {

@@ -17,6 +17,7 @@
 #include "framework/core/FolderItem.h"
 #include "framework/core/TextOutputStream.h"
 #include "framework/testing/Seams.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullFileSystem.h"
 #include "tests/support/ReadOnlyFolder.h"
@@ -167,7 +168,7 @@ TEST_F(TextOutputStreamTest, AKilledSaveLeavesNothingThatOutlivesIt) {
     const pid_t child = fork();
     if (child == 0) {
       const auto naming = Seams::UnnamedFiles(kill.unnamed);
-      auto file = AtomicFile::Create(path);
+      auto file = AtomicFile::Create(path, LinkHandling::Follow);
       const std::string bytes(1 << 20, 'x');
       if (file && file->Write(bytes.data(), bytes.size()) && (!kill.completed || file->Complete()))
         raise(SIGKILL);
@@ -187,6 +188,67 @@ TEST_F(TextOutputStreamTest, AKilledSaveLeavesNothingThatOutlivesIt) {
     EXPECT_EQ(Contents(path), "later");
     EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
   }
+}
+
+TEST_F(TextOutputStreamTest, OnlyWhatAnEndedProcessOfThisSystemLeftIsRemoved) {
+  // A real leftover: new content that a killed process completed under a
+  // hidden name beside its target.
+  const fs::path path = Path("kept");
+  std::ofstream(path) << "earlier";
+  const ChildOutcome kill = RunInChild([&path] {
+    const auto naming = Seams::UnnamedFiles(false);
+    auto file = AtomicFile::Create(path, LinkHandling::Follow);
+    if (file && file->Write("new", 3) && file->Complete()) raise(SIGKILL);
+    return std::string("the child could not write");
+  });
+  ASSERT_EQ(kill.signal, SIGKILL) << kill.report;
+  std::string leftover;
+  for (const auto& entry : fs::directory_iterator(Path("")))
+    if (entry.path() != path) leftover = entry.path().filename();
+  // ".atomicfile-<boot>-<PID namespace>-<pid>-<start time>-<serial>"
+  std::vector<std::string> fields;
+  std::istringstream split(leftover);
+  for (std::string field; std::getline(split, field, '-');) fields.push_back(field);
+  ASSERT_EQ(fields.size(), 6u) << leftover;
+  const auto with = [&fields](size_t index, const std::string& value) {
+    std::vector<std::string> changed = fields;
+    changed[index] = value;
+    std::string name = changed[0];
+    for (size_t i = 1; i < changed.size(); ++i) name += "-" + changed[i];
+    return name;
+  };
+  std::string otherBoot = fields[1];
+  otherBoot[0] = otherBoot[0] == '0' ? '1' : '0';
+
+  // This process's own new content, waiting in another folder.
+  QTemporaryDir elsewhere;
+  const auto naming = Seams::UnnamedFiles(false);
+  const auto waiting = AtomicFile::Create(fs::path(elsewhere.path().toStdString()) / "mine",
+                                          LinkHandling::Follow);
+  ASSERT_TRUE(waiting);
+  const std::string mine = waiting->Path().filename();
+
+  struct Name {
+    const char* what;
+    std::string name;
+    bool removed;
+  };
+  const std::vector<Name> names = {
+      {"the killed process's", leftover, true},
+      {"a process that has ended, its id now another's", with(3, std::to_string(getpid())), true},
+      {"a live process's", mine, false},
+      {"from another boot", with(1, otherBoot), false},
+      {"from another PID namespace", with(2, fields[2] + "1"), false},
+      {"a user's file or a download named as leftovers once were",
+       ".atomicfile-" + fields[3] + "-1", false},
+  };
+  for (const Name& name : names) std::ofstream(Path("") / name.name) << name.what;
+  auto stream = FolderItem(path).CreateTextFile();  // the first save here looks the folder through
+  ASSERT_TRUE(stream);
+  stream->Write("later");
+  EXPECT_TRUE(stream->Close());
+  EXPECT_EQ(Contents(path), "later");
+  for (const Name& name : names) EXPECT_EQ(fs::exists(Path("") / name.name), !name.removed) << name.what;
 }
 
 TEST_F(TextOutputStreamTest, CreateAsFolderMakesMissingFolders) {

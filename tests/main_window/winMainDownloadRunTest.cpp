@@ -2,6 +2,8 @@
 // what is requested, what is logged, which files stay, and how the run ends.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -19,6 +21,8 @@
 #include "framework/net/HTTPSocket.h"
 #include "framework/testing/Seams.h"
 #include "main_window/winMain.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullFileSystem.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ScriptedServer.h"
@@ -168,6 +172,59 @@ TEST_F(DownloadRun, ADownloadOntoAFullDiskEndsTheRunAndKeepsTheEarlierFile) {
   EXPECT_EQ(w->EditField7->Text(), "f1.puz ... Error 1\n");
   EXPECT_EQ(FileContent(disk.Path() / "f1.puz"), "earlier");
   EXPECT_EQ(CountEntries(disk.Path()), 2) << "the file and the filler alone";
+}
+
+TEST_F(DownloadRun, ADownloadOverAFileSizeLimitFailsAndTheProgramGoesOn) {
+  WriteFile(downloads / "f1.puz", "earlier");
+  server.SetResponder([](const std::string& request) -> std::optional<std::string> {
+    return kOK + (request.find("/f1.puz") != std::string::npos ? std::string(64 << 10, 'x') : "small");
+  });
+  const ChildOutcome outcome = RunInChild([this] {
+    auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
+    FileSizeLimit limit(1000);
+    std::string log;
+    for (const char* day : {"3/1/2008", "3/2/2008"}) {
+      SetDates(*w, day, day);
+      if (!RunToEnd(*w)) return "the run on " + std::string(day) + " did not end";
+      log += w->EditField7->Text();
+    }
+    return log;
+  });
+  EXPECT_EQ(outcome.signal, 0) << "the limit's signal ended the program";
+  EXPECT_EQ(outcome.report, "f1.puz ... Error 1\nf2.puz ... OK\n");
+  EXPECT_EQ(FileContent(downloads / "f1.puz"), "earlier");
+  EXPECT_EQ(FileContent(downloads / "f2.puz"), "small");
+  EXPECT_EQ(CountEntries(downloads), 2);
+}
+
+TEST_F(DownloadRun, ALinkAnotherUserPlantedInASharedFolderIsReplacedNotWrittenThrough) {
+  if (geteuid() != 0) GTEST_SKIP() << "planting a link as another user takes root, to become that user";
+  // A folder that everyone may write to and only owners delete from, as
+  // /tmp is; the test's folder is passable for the other user.
+  fs::permissions(Folder(), fs::perms(0711));
+  const fs::path shared = Folder() / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms(01777));
+  const fs::path secret = Folder() / "private" / "secret";
+  fs::create_directory(secret.parent_path());
+  fs::permissions(secret.parent_path(), fs::perms(0700));
+  WriteFile(secret, "the user's own bytes");
+  const ChildOutcome planting = RunInChild([&] {
+    const bool planted = BecomeSpareUser() && symlink(secret.c_str(), (shared / "f1.puz").c_str()) == 0;
+    return std::string(planted ? "planted" : "not planted");
+  });
+  ASSERT_EQ(planting.report, "planted");
+
+  chosen = std::make_shared<FolderItem>(shared);
+  server.Respond(kOK + "downloaded");
+  auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
+  SetDates(*w, "3/1/2008", "3/1/2008");
+  ASSERT_TRUE(RunToEnd(*w));
+  EXPECT_EQ(w->EditField7->Text(), "f1.puz ... OK\n");
+  EXPECT_EQ(FileContent(secret), "the user's own bytes");
+  EXPECT_EQ(fs::symlink_status(shared / "f1.puz").type(), fs::file_type::regular);
+  EXPECT_EQ(FileContent(shared / "f1.puz"), "downloaded");
+  EXPECT_EQ(CountEntries(shared), 1);
 }
 
 TEST_F(DownloadRun, AFileNameOfTheLongestLengthDownloads) {

@@ -1,15 +1,19 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QXmlStreamReader>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/core/FolderItem.h"
+#include "framework/core/Text.h"
 #include "framework/testing/Seams.h"
 #include "settings/Preferences.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullFileSystem.h"
 #include "tests/support/GuiTest.h"
@@ -197,18 +201,84 @@ TEST_F(PreferencesFileTest, AlertsForMissingNamesAndEntries) {
   EXPECT_FALSE(std::filesystem::exists(Folder() / kName));
 }
 
-TEST_F(PreferencesFileTest, AFailedWriteKeepsTheEarlierFile) {
+TEST_F(PreferencesFileTest, ASaveOverAFileSizeLimitAlertsKeepsTheEarlierFileAndTheProgramGoesOn) {
   Preferences prefs = Named();
   prefs.Put("MainWidth", 287);
   prefs.WriteFile();
-  std::string earlier = FileContent(Folder() / kName).value_or("");
-  prefs.Put("Big", std::string(100000, 'x'));
-  {
+  const std::string earlier = FileContent(Folder() / kName).value_or("");
+  const ChildOutcome outcome = RunInChild([this, &prefs, &earlier] {
     FileSizeLimit limit(1000);
+    prefs.Put("Big", std::string(100000, 'x'));
     prefs.WriteFile();
+    const std::string kept = FileContent(Folder() / kName) == earlier ? "kept" : "lost";
+    prefs.Put("Big", "small again");
+    prefs.WriteFile();  // within the limit
+    return Join(alerts, "\n") + "|" + kept;
+  });
+  EXPECT_EQ(outcome.signal, 0) << "the limit's signal ended the program";
+  EXPECT_EQ(outcome.report, "couldn't write preferences File|kept");
+  Preferences read = Named();
+  EXPECT_TRUE(read.ReadFile());
+  EXPECT_EQ(read.Get("Big", ""), Variant("small again"));
+}
+
+TEST_F(PreferencesFileTest, ASettingsFileItsOwnerMadeReadOnlyIsLeftAsItIs) {
+  struct Row {
+    const char* who;
+    bool spareUser;  // else the test's own user: root in CI
+    bool folderTakesNoNewFile;
+  };
+  const Row rows[] = {
+      {"the test's user", false, false},
+      {"the test's user, in a folder that takes no new file", false, true},
+      {"a user without the power to override permissions", true, false},
+      {"a user without the power to override permissions, in a folder that takes no new file", true, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.who);
+    if (row.spareUser && geteuid() != 0) continue;  // the test's user is such a user already
+    const std::filesystem::path settings = Folder() / row.who;
+    std::filesystem::create_directory(settings);
+    WriteFile(settings / kName, "earlier");
+    std::filesystem::permissions(settings / kName, std::filesystem::perms(0444));
+    if (row.spareUser) {
+      std::filesystem::permissions(Folder(), std::filesystem::perms(0711));
+      ASSERT_EQ(chown(settings.c_str(), kSpareId, kSpareId), 0);
+      ASSERT_EQ(chown((settings / kName).c_str(), kSpareId, kSpareId), 0);
+    }
+    const auto inSettings = Seams::PreferencesFolder(settings);
+    const ChildOutcome outcome = RunInChild([this, &row, &settings] {
+      if (row.spareUser && !BecomeSpareUser()) return std::string("could not become the spare user");
+      std::optional<ReadOnlyFolder> readOnly;
+      if (row.folderTakesNoNewFile && !readOnly.emplace(settings).Holds()) return std::string("skip");
+      Preferences prefs = Named();
+      prefs.Put("MainWidth", 287);
+      prefs.WriteFile();
+      return Join(alerts, "\n");
+    });
+    if (outcome.report == "skip") continue;  // this folder cannot be made to refuse new files
+    EXPECT_EQ(outcome.report, "couldn't write preferences File");
+    EXPECT_EQ(FileContent(settings / kName), "earlier");
+    EXPECT_EQ(Mode(std::filesystem::path(row.who) / kName), 0444u);
   }
-  EXPECT_EQ(alerts, std::vector<std::string>{"couldn't write preferences File"});
-  EXPECT_EQ(FileContent(Folder() / kName).value_or(""), earlier);
+}
+
+TEST_F(PreferencesFileTest, TheUsersOwnLinkIsFollowed) {
+  // A dotfile manager keeps the settings file elsewhere, behind a link.
+  std::filesystem::create_directory(Folder() / "dotfiles");
+  WriteFile(Folder() / "dotfiles" / kName, "<key>MainWidth</key><string>100</string>");
+  std::filesystem::create_symlink(Folder() / "dotfiles" / kName, Folder() / kName);
+  Preferences prefs = Named();
+  EXPECT_TRUE(prefs.ReadFile());
+  EXPECT_EQ(prefs.Get("MainWidth", 0), Variant("100"));
+  prefs.Put("MainWidth", 287);
+  prefs.WriteFile();
+  EXPECT_TRUE(alerts.empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(Folder() / kName));
+  Preferences read = Named();
+  EXPECT_TRUE(read.ReadFile());
+  EXPECT_EQ(read.Get("MainWidth", 0), Variant("287"));
+  EXPECT_NE(FileContent(Folder() / "dotfiles" / kName)->find("<string>287</string>"), std::string::npos);
 }
 
 TEST_F(PreferencesFileTest, AMissingPreferencesFolderIsCreated) {
