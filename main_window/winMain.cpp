@@ -33,20 +33,21 @@ void winMain::CreateControls0() {
   BuildControls({
     // control    name           left top  width height locks                    tab inside       settings
     {GroupBox1,   "GroupBox1",    20,  14, 246, 193, LTR,                        0, "",          {.Text = "Parameters"}},
-    {StaticText1, "StaticText1",  30,  89, 200,  22, Lock::None,                 0, "GroupBox1", {.Text = "First Date (MM DD YYYY):"}},
-    {EditField1,  "EditField1",   30, 112,  30,  22, Lock::None,                 1, "GroupBox1", {}},
-    {EditField2,  "EditField2",   65, 112,  30,  22, Lock::None,                 2, "GroupBox1", {}},
-    {EditField3,  "EditField3",  100, 112,  60,  22, Lock::None,                 3, "GroupBox1", {}},
-    {StaticText2, "StaticText2",  30, 151, 200,  22, Lock::None,                 4, "GroupBox1", {.Text = "Last Date (MM DD YYYY):"}},
-    {EditField4,  "EditField4",   30, 174,  30,  22, Lock::None,                 5, "GroupBox1", {}},
-    {EditField5,  "EditField5",   65, 174,  30,  22, Lock::None,                 6, "GroupBox1", {}},
-    {EditField6,  "EditField6",  100, 174,  60,  22, Lock::None,                 7, "GroupBox1", {}},
+    {StaticText1, "StaticText1",  30,  89, 200,  22, Lock::None,                 0, "GroupBox1", {.Text = "First Date (MM DD YYYY):", .LabelFor = "EditField1"}},
+    {EditField1,  "EditField1",   30, 112,  30,  22, Lock::None,                 1, "GroupBox1", {.AccessibleName = "First Date, month"}},
+    {EditField2,  "EditField2",   65, 112,  30,  22, Lock::None,                 2, "GroupBox1", {.AccessibleName = "First Date, day"}},
+    {EditField3,  "EditField3",  100, 112,  60,  22, Lock::None,                 3, "GroupBox1", {.AccessibleName = "First Date, year"}},
+    {StaticText2, "StaticText2",  30, 151, 200,  22, Lock::None,                 4, "GroupBox1", {.Text = "Last Date (MM DD YYYY):", .LabelFor = "EditField4"}},
+    {EditField4,  "EditField4",   30, 174,  30,  22, Lock::None,                 5, "GroupBox1", {.AccessibleName = "Last Date, month"}},
+    {EditField5,  "EditField5",   65, 174,  30,  22, Lock::None,                 6, "GroupBox1", {.AccessibleName = "Last Date, day"}},
+    {EditField6,  "EditField6",  100, 174,  60,  22, Lock::None,                 7, "GroupBox1", {.AccessibleName = "Last Date, year"}},
     {PushButton1, "PushButton1", 185, 174,  69,  20, Lock::Top | Lock::Right,    8, "GroupBox1", {.Text = "Start", .Default = true}},
-    {StaticText3, "StaticText3",  30,  34, 100,  20, Lock::None,                10, "GroupBox1", {.Text = "Source:"}},
+    {StaticText3, "StaticText3",  30,  34, 100,  20, Lock::None,                10, "GroupBox1", {.Text = "Source:", .LabelFor = "PopupMenu1"}},
     {PopupMenu1,  "PopupMenu1",   30,  57, 224,  20, LTR,                       11, "GroupBox1", {}},
     {GroupBox2,   "GroupBox2",    20, 219, 246, 202, Lock::All,                  1, "",          {.Text = "Status"}},
     {EditField7,  "EditField7",   31, 249, 223, 160, Lock::All,                  0, "GroupBox2", {.TextFont = "SmallSystem", .Multiline = true, .ReadOnly = true,
-                                                                                                  .ScrollBarVertical = true, .ScrollBarHorizontal = false}},
+                                                                                                  .ScrollBarVertical = true, .ScrollBarHorizontal = false,
+                                                                                                  .AccessibleName = "Status log"}},
   });
   Bind(EditField1->LostFocus, &winMain::EditField1_LostFocus);
   Bind(EditField1->GotFocus, &winMain::EditField1_GotFocus);

@@ -1,8 +1,8 @@
 // A control's design-time settings, as its layout row gives them. Every
-// control takes Enabled, Visible and its font; each control class names the
-// other settings it takes (SettingsTaken), and a row that gives it any other
-// one does not compile. New settings go at the end, so designated
-// initializers keep their order.
+// control takes Enabled, Visible, its font and its accessible name; each
+// control class names the other settings it takes (SettingsTaken), and a
+// row that gives it any other one does not compile. New settings go at the
+// end, so designated initializers keep their order.
 #pragma once
 
 #include <string>
@@ -19,6 +19,7 @@ struct SettingsTaken {
   bool TextAlign = false;    // TextAlign
   bool Columns = false;      // ColumnCount, ColumnWidths, HasHeading, SelectionType,
                              // EnableDragReorder, ColumnsResizable
+  bool LabelFor = false;     // LabelFor
 };
 
 // The type of a setting that the control does not take: it has only its
@@ -71,4 +72,11 @@ struct ControlSettings {
   Setting<taken.Columns, int> SelectionType{};
   Setting<taken.Columns, bool> EnableDragReorder{};
   Setting<taken.Columns, bool> ColumnsResizable{};
+  // What assistive technology (a screen reader) calls the control, where
+  // its label alone does not tell it apart: "First Date, month". Empty: the
+  // toolkit's own name (a label's text, a button's caption, a menu's choice).
+  std::string AccessibleName{};
+  // A label: the control that it labels, by its name in the layout. The
+  // two are then related for assistive technology.
+  Setting<taken.LabelFor, std::string> LabelFor{};
 };

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "framework/gui/qt/Native.h"
+#include "framework/gui/qt/QtText.h"
 
 // Turns the widget's focus events into GotFocus and LostFocus. Focus that
 // only moves into a popup (an open menu) and back is no change for the
@@ -40,16 +41,18 @@ struct RectControl::Impl {
   std::string textFont = "System";
   int textSize = 0;
   bool bold = false;
+  std::string accessibleName;
 };
 
 RectControl::RectControl(bool enabled, bool visible, const std::string& textFont, int textSize,
-                         bool bold)
+                         bool bold, const std::string& accessibleName)
     : d(std::make_unique<Impl>()) {
   d->enabled = enabled;
   d->visible = visible;
   d->textFont = textFont;
   d->textSize = textSize;
   d->bold = bold;
+  d->accessibleName = accessibleName;
 }
 
 RectControl::~RectControl() {
@@ -69,6 +72,7 @@ void NativeAccess::Attach(RectControl& control, QWidget* parent, const ControlRo
   d.parent = box;
   d.widget = d.makeWidget(parent);
   d.widget->setObjectName(QString::fromStdString(row.Name));
+  if (!d.accessibleName.empty()) d.widget->setAccessibleName(ToQString(d.accessibleName));
   control.ApplyFont();
   d.watcher = std::make_unique<FocusWatcher>(control);
   d.widget->installEventFilter(d.watcher.get());

@@ -58,10 +58,14 @@ class RectControl {
   template <SettingsTaken taken>
   explicit RectControl(const ControlSettings<taken>& settings)
       : RectControl(settings.Enabled, settings.Visible, settings.TextFont, settings.TextSize,
-                    settings.Bold) {}
+                    settings.Bold, settings.AccessibleName) {}
 
  private:
-  RectControl(bool enabled, bool visible, const std::string& textFont, int textSize, bool bold);
+  RectControl(bool enabled, bool visible, const std::string& textFont, int textSize, bool bold,
+              const std::string& accessibleName);
+  // Called by the window once it has built all its controls: a control
+  // that refers to another one by its name finds it here.
+  virtual void ControlsBuilt(const Window&) {}
   friend class Window;
   friend class FocusWatcher;
   // The widget and its making (framework/gui/qt/Native.h).

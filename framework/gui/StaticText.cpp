@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "framework/core/Text.h"
+#include "framework/gui/Window.h"
 #include "framework/gui/qt/Native.h"
 #include "framework/gui/qt/QtText.h"
 
@@ -18,7 +19,7 @@ Qt::Alignment Horizontal(int textAlign) {
 QLabel* Label(const StaticText& text) { return static_cast<QLabel*>(NativeWidget(text)); }
 }  // namespace
 
-StaticText::StaticText(Settings settings) : RectControl(settings) {
+StaticText::StaticText(Settings settings) : RectControl(settings), mLabelFor(settings.LabelFor) {
   NativeAccess::SetWidgetMaker(*this, [settings](QWidget* parent) {
     auto label = new QLabel(parent);
     label->setAlignment(Horizontal(settings.TextAlign) |
@@ -37,4 +38,12 @@ std::string StaticText::Text() const {
 
 void StaticText::SetText(const std::string& text) {
   if (auto label = Label(*this)) label->setText(ToQString(ReplaceLineEndings(text, "\n")));
+}
+
+// The labelled control becomes the label's buddy, the toolkit's tie between
+// the two.
+void StaticText::ControlsBuilt(const Window& window) {
+  auto label = Label(*this);
+  auto labelled = mLabelFor.empty() ? nullptr : window.Control(mLabelFor);
+  if (label && labelled) label->setBuddy(NativeWidget(*labelled));
 }

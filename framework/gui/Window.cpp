@@ -244,6 +244,7 @@ void Window::BuildControls(const std::vector<ControlRow>& rows) {
                          row.Inside.empty() ? nullptr : Control(row.Inside));
     d->controls.push_back(control);
   }
+  for (auto& control : d->controls) control->ControlsBuilt(*this);
   d->ApplyTabOrder();
 }
 

@@ -68,7 +68,8 @@ class Window : public std::enable_shared_from_this<Window> {
   virtual void Event_Open() {}
   virtual void Event_Close() {}
 
-  // Makes the controls of a layout table, in row order.
+  // Makes the controls of a layout table, in row order, then ties each
+  // label to the control that it names (LabelFor).
   void BuildControls(const std::vector<ControlRow>& rows);
 
   // Binds a control's event to a handler of this window. The handler is not

@@ -1,9 +1,15 @@
 #include "tests/support/ListboxDriver.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPoint>
+#include <QProxyStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
+#include <map>
 
 #include "framework/gui/Listbox.h"
 #include "framework/gui/qt/Native.h"
@@ -19,6 +25,19 @@ QPoint CellCenter(Listbox& list, int row, int column) {
   QTableWidget& table = Table(list);
   return table.visualRect(table.model()->index(row, column)).center();
 }
+
+// The toolkit's style, keeping the text of every cell it draws.
+class CellTextRecorder : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (auto cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        cell && element == CE_ItemViewItem)
+      texts[{cell->index.row(), cell->index.column()}] = cell->text;
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+  mutable std::map<std::pair<int, int>, QString> texts;
+};
 
 }  // namespace
 
@@ -67,6 +86,29 @@ QColor CellColor(Listbox& list, int row, int column) {
   QRect cell = table.visualRect(table.model()->index(row, column));
   QImage image = table.viewport()->grab().toImage();
   return image.pixelColor(cell.right() - 8, cell.center().y());
+}
+
+QString ShownText(Listbox& list, int row, int column) {
+  QTableWidget& table = Table(list);
+  CellTextRecorder recorder;
+  table.setStyle(&recorder);
+  table.viewport()->grab();
+  table.setStyle(nullptr);
+  auto found = recorder.texts.find({row, column});
+  return found == recorder.texts.end() ? QString() : found->second;
+}
+
+QString ToolTip(Listbox& list, int row, int column) {
+  // A tooltip that is still going away would be taken for this cell's.
+  QToolTip::hideText();
+  static_cast<void>(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+  QWidget* viewport = Table(list).viewport();
+  QPoint at = CellCenter(list, row, column);
+  QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+  QApplication::sendEvent(viewport, &event);
+  if (!QToolTip::isVisible()) return "";
+  QString text = QToolTip::text();  // read as the tooltip's label reads it
+  return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
 }
 
 }  // namespace ListboxDriver

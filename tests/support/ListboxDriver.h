@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <utility>
 
 class Listbox;
@@ -23,5 +24,10 @@ QLineEdit* Editor(Listbox& list);
 std::pair<int, int> EditedCell(Listbox& list);
 // The colour shown near the right end of a cell, away from its text.
 QColor CellColor(Listbox& list, int row, int column);
+// The text that a cell hands to the style to draw: the text it shows.
+QString ShownText(Listbox& list, int row, int column);
+// The tooltip that resting the pointer on a cell shows, as plain text; ""
+// when it shows none.
+QString ToolTip(Listbox& list, int row, int column);
 
 }  // namespace ListboxDriver

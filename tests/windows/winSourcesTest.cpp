@@ -362,6 +362,48 @@ TEST_F(winSourcesTest, EvenRowsAreTintedAcrossAllColumns) {
           << row << "," << column;
 }
 
+// A URL wider than its column keeps its start and its file name in view,
+// with its middle left out; the tooltip and the editor hold it whole. The
+// second is no tooltip markup, though "<DD>" at its first "<" looks like some.
+TEST_F(winSourcesTest, ALongURLShowsItsStartAndFileNameAndReadsWholeElsewhere) {
+  struct Long {
+    std::string url, start, fileName;
+  };
+  const Long longURLs[] = {
+      {"http://127.0.0.1:9/puzzles/daily/archive/p<YYYY><MM><DD>.puz", "http://1",
+       "/p<YYYY><MM><DD>.puz"},
+      {"http://127.0.0.1:9/archive/<DD>/<MM>/<YYYY>/puzzles/daily/crossword.puz", "http://127",
+       "/crossword.puz"},
+  };
+  auto w = Open({"Short\thttp://a/<D>.puz\t", "Daily\t" + longURLs[0].url + "\t",
+                 "Dated\t" + longURLs[1].url + "\t"});
+  ASSERT_NE(w, nullptr);
+  Listbox& list = *w->Listbox1;
+  QTableWidget& table = driver::Table(list);
+
+  EXPECT_EQ(driver::ShownText(list, 0, 1), "http://a/<D>.puz");
+  EXPECT_EQ(driver::ToolTip(list, 0, 1), "");  // shown whole: no tooltip
+  for (int row = 1; row <= 2; ++row) {
+    const Long& l = longURLs[row - 1];
+    SCOPED_TRACE(l.url);
+    QString shown = driver::ShownText(list, row, 1);
+    EXPECT_TRUE(shown.startsWith(QString::fromStdString(l.start))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("\u2026") + QString::fromStdString(l.fileName)))
+        << shown.toStdString();
+    int column = table.columnWidth(1);
+    EXPECT_LE(table.fontMetrics().horizontalAdvance(shown), column);
+    EXPECT_GT(table.fontMetrics().horizontalAdvance(shown), column * 3 / 4);  // no column left empty
+    EXPECT_EQ(driver::ToolTip(list, row, 1).toStdString(), l.url);
+    EXPECT_EQ(list.Cell(row, 1), l.url);
+  }
+
+  list.EditCell(1, 1);
+  ASSERT_NE(driver::Editor(list), nullptr);
+  EXPECT_EQ(driver::Editor(list)->text().toStdString(), longURLs[0].url);
+  Press(*w->PushButton1);
+  EXPECT_EQ(main->sources[1], "Daily\t" + longURLs[0].url + "\t");
+}
+
 TEST_F(winSourcesTest, FileSourcesWaitsUntilTheWindowCloses) {
   main = winMain();
   main->sources = kThree;

@@ -1,10 +1,15 @@
 #include "framework/gui/qt/CellDelegate.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QToolTip>
 
 #include "framework/gui/Graphics.h"
+#include "framework/gui/qt/ElidedText.h"
 #include "framework/gui/qt/GraphicsPainter.h"
 #include "framework/gui/qt/QtText.h"
 
@@ -26,6 +31,21 @@ std::string KeyText(const QKeyEvent& event) {
     default: return FromQString(event.text());
   }
 }
+
+QStyle* Style(const QStyleOptionViewItem& cell) {
+  return cell.widget ? cell.widget->style() : QApplication::style();
+}
+
+// A cell's text (its option filled in for the cell), shortened to the width
+// that the style gives the text: its text rectangle less a margin on either
+// side. The style then draws it as it stands.
+QString Shortened(const QStyleOptionViewItem& cell) {
+  const QWidget* widget = cell.widget;
+  QStyle* style = Style(cell);
+  int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+  QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget);
+  return ElidedInTheMiddle(cell.text, cell.fontMetrics, text.width() - 2 * margin);
+}
 }  // namespace
 
 CellDelegate::CellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
@@ -44,9 +64,30 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   }
   // Rows are selected whole, so no single cell gets a focus frame.
   QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
   cell.state &= ~QStyle::State_HasFocus;
   if (handled) cell.state &= ~QStyle::State_Selected;
-  QStyledItemDelegate::paint(painter, cell, index);
+  cell.text = Shortened(cell);
+  Style(cell)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+}
+
+// A shortened cell shows its whole text as a tooltip; one shown whole has
+// none.
+bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                             const QStyleOptionViewItem& option, const QModelIndex& index) {
+  if (event->type() == QEvent::ToolTip && index.isValid()) {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    if (Shortened(cell) != cell.text) {
+      QString whole = index.data(Qt::DisplayRole).toString();
+      // As rich text on one line: a text such as "<DD>" would be taken for a tag.
+      QToolTip::showText(event->globalPos(),
+                         "<p style='white-space:pre'>" + whole.toHtmlEscaped() + "</p>",
+                         view->viewport(), option.rect);
+      return true;
+    }
+  }
+  return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

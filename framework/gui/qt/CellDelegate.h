@@ -1,6 +1,8 @@
 // Draws and edits the cells of a list: the program's background paint hook
 // runs before the standard drawing of each cell, and keys typed in the
 // in-place editor go to the program first. One editor is open at a time.
+// A text wider than its cell is shown shortened in its middle, its whole
+// text in a tooltip; the editor always holds the whole text.
 #pragma once
 
 #include <QPersistentModelIndex>
@@ -29,6 +31,8 @@ class CellDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
   void destroyEditor(QWidget* editor, const QModelIndex& index) const override;

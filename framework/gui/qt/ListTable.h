@@ -2,7 +2,8 @@
 // column widths given in percent or pixels and kept on resize, a click
 // hook ahead of the table's own handling, and rows that the user moves by
 // dragging them within the list (no drag and drop to other places). Rows
-// are one line of text high, with a small margin, in the list's font.
+// are one line of text high, with a small margin, in the list's font; a
+// text wider than its cell is shortened in its middle (see CellDelegate).
 #pragma once
 
 #include <QTableWidget>
