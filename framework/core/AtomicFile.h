@@ -20,7 +20,8 @@ class AtomicFile {
  public:
   // Nil, with errno set, when the target is a folder, an existing file that
   // may not be written (its owner made it read-only: even root leaves it),
-  // or no new file can be made in its folder. A link at the target is
+  // another user's entry in a sticky folder, a name the file system cannot
+  // hold, or no new file can be made in its folder. A link at the target is
   // followed or replaced as links says; with LinkHandling::Follow, what
   // stands at the target must be a regular file. The new file is readable
   // by its owner alone with FileAccess::OwnerOnly; else it has the earlier
@@ -38,7 +39,8 @@ class AtomicFile {
   // Ends the writing and does every step that can fail before the new
   // content takes its place: flushes the bytes to the disk when they are to
   // replace an earlier file, names them beside the target, closes them, and
-  // checks that the target is not a folder. The new content can then be read (Path)
+  // checks that the target is not a folder and may be replaced (a sticky
+  // folder's entry of another user may not). The new content can then be read (Path)
   // until Commit puts it in place or the object discards it; false, with
   // the target unchanged, when anything failed.
   bool Complete();

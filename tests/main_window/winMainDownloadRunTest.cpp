@@ -197,14 +197,15 @@ TEST_F(DownloadRun, ADownloadOverAFileSizeLimitFailsAndTheProgramGoesOn) {
   EXPECT_EQ(CountEntries(downloads), 2);
 }
 
-TEST_F(DownloadRun, ALinkAnotherUserPlantedInASharedFolderIsReplacedNotWrittenThrough) {
+TEST_F(DownloadRun, ALinkAnotherUserPlantedInASharedFolderIsNeverWrittenThrough) {
   if (geteuid() != 0) GTEST_SKIP() << "planting a link as another user takes root, to become that user";
   // A folder that everyone may write to and only owners delete from, as
-  // /tmp is; the test's folder is passable for the other user.
+  // /tmp is, owned by the other user; the test's folder is passable for it.
   fs::permissions(Folder(), fs::perms(0711));
   const fs::path shared = Folder() / "shared";
   fs::create_directory(shared);
   fs::permissions(shared, fs::perms(01777));
+  ASSERT_EQ(chown(shared.c_str(), kSpareId, kSpareId), 0);
   const fs::path secret = Folder() / "private" / "secret";
   fs::create_directory(secret.parent_path());
   fs::permissions(secret.parent_path(), fs::perms(0700));
@@ -214,17 +215,28 @@ TEST_F(DownloadRun, ALinkAnotherUserPlantedInASharedFolderIsReplacedNotWrittenTh
     return std::string(planted ? "planted" : "not planted");
   });
   ASSERT_EQ(planting.report, "planted");
-
   chosen = std::make_shared<FolderItem>(shared);
   server.Respond(kOK + "downloaded");
   auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
   SetDates(*w, "3/1/2008", "3/1/2008");
+
+  // A user may not replace another user's link there: the day fails before
+  // any connection, and the link stays as it was.
+  const ChildOutcome asAUser = RunInChild([&] {
+    if (!GiveUpPowerOverOthersFiles()) return std::string("powers kept");
+    return RunToEnd(*w) ? w->EditField7->Text() : std::string("still running");
+  });
+  EXPECT_EQ(asAUser.report, "f1.puz ... Error 1\n");
+  EXPECT_EQ(server.Connections(), 0);
+  EXPECT_EQ(fs::read_symlink(shared / "f1.puz"), secret);
+
+  // Root may replace it: the link gives way to the new file.
   ASSERT_TRUE(RunToEnd(*w));
   EXPECT_EQ(w->EditField7->Text(), "f1.puz ... OK\n");
-  EXPECT_EQ(FileContent(secret), "the user's own bytes");
   EXPECT_EQ(fs::symlink_status(shared / "f1.puz").type(), fs::file_type::regular);
   EXPECT_EQ(FileContent(shared / "f1.puz"), "downloaded");
   EXPECT_EQ(CountEntries(shared), 1);
+  EXPECT_EQ(FileContent(secret), "the user's own bytes");
 }
 
 TEST_F(DownloadRun, AFileNameOfTheLongestLengthDownloads) {

@@ -1,6 +1,8 @@
 #include "tests/support/ChildProcess.h"
 
 #include <grp.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,4 +39,15 @@ ChildOutcome RunInChild(const std::function<std::string()>& body) {
 
 bool BecomeSpareUser() {
   return setgroups(0, nullptr) == 0 && setgid(kSpareId) == 0 && setuid(kSpareId) == 0;
+}
+
+bool GiveUpPowerOverOthersFiles() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+  if (syscall(SYS_capget, &header, data) != 0) return false;
+  for (const int power : {CAP_FOWNER, CAP_DAC_OVERRIDE}) {
+    data[CAP_TO_INDEX(power)].effective &= ~CAP_TO_MASK(power);
+    data[CAP_TO_INDEX(power)].permitted &= ~CAP_TO_MASK(power);
+  }
+  return syscall(SYS_capset, &header, data) == 0;
 }

@@ -19,3 +19,8 @@ ChildOutcome RunInChild(const std::function<std::string()>& body);
 // without supplementary groups or capabilities; false when it cannot.
 bool BecomeSpareUser();
 constexpr unsigned kSpareId = 65534;
+
+// Takes from the calling process the power to act on files of any owner
+// (CAP_FOWNER) and to pass any permission check (CAP_DAC_OVERRIDE): root
+// then meets other users' files as a user does. False when it cannot.
+bool GiveUpPowerOverOthersFiles();
