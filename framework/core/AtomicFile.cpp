@@ -60,7 +60,7 @@ std::unique_ptr<AtomicFile> AtomicFile::Create(const fs::path& name, LinkHandlin
   // systems without unnamed files refuse them in one of these ways.
   static const bool withProc = ::access("/proc/self/fd", F_OK) == 0;
   const bool unnamed = Seams::Current().unnamedFiles && withProc;
-  file->mDescriptor = unnamed ? open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) : -1;
+  file->mDescriptor = unnamed ? open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode) : -1;
   if (file->mDescriptor < 0 && (!unnamed || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
     file->mDescriptor = file->OpenNamed(mode);
   if (file->mDescriptor < 0) return nullptr;
@@ -81,7 +81,7 @@ AtomicFile::~AtomicFile() { Discard(); }
 int AtomicFile::OpenNamed(unsigned mode) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path name = NextTemporary(mFolder);
-    const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int descriptor = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor >= 0) mTemporary = name;
     if (descriptor >= 0 || errno != EEXIST) return descriptor;
   }
@@ -121,8 +121,9 @@ bool AtomicFile::NameUnnamed() {
 // rename alone: new content that will replace an earlier file is flushed to
 // the disk first (so that not even a power cut can lose both; a new file is
 // not, as nothing earlier is at stake and a run of many files stays fast),
-// the content gets its hidden name beside the target and is closed, and the
-// target must still be something this process can rename a file over.
+// the content gets its hidden name beside the target and is closed for
+// writing, and the target must still be something this process can rename a
+// file over.
 bool AtomicFile::Complete() {
   if (mFailed) return false;
   if (mComplete) return true;
@@ -130,9 +131,12 @@ bool AtomicFile::Complete() {
   if (mReplacing && fsync(mDescriptor) != 0) return Fail();
   // A named file is gone when its folder was removed meanwhile.
   if (mTemporary.empty() ? !NameUnnamed() : ::access(mTemporary.c_str(), F_OK) != 0) return Fail();
+  // The writing descriptor's close is where a network file system reports
+  // what it could not write; a copy stays open for reading the content.
+  const int reader = fcntl(mDescriptor, F_DUPFD_CLOEXEC, 0);
   const bool closed = close(mDescriptor) == 0;
-  mDescriptor = -1;
-  if (!closed || (lstat(mTarget.c_str(), &target) == 0 &&
+  mDescriptor = reader;
+  if (reader < 0 || !closed || (lstat(mTarget.c_str(), &target) == 0 &&
                   (S_ISDIR(target.st_mode) || !MayReplaceIn(mFolder, target))))
     return Fail();
   mComplete = true;
@@ -140,12 +144,15 @@ bool AtomicFile::Complete() {
 }
 
 bool AtomicFile::Commit() {
-  if (!Complete() || std::rename(mTemporary.c_str(), mTarget.c_str()) != 0) return Fail();
+  if (!Complete()) return false;
+  close(mDescriptor);  // only read from since Complete
+  mDescriptor = -1;
+  if (std::rename(mTemporary.c_str(), mTarget.c_str()) != 0) return Fail();
   mTemporary.clear();
   return true;
 }
 
-fs::path AtomicFile::Path() const { return mComplete ? mTemporary : fs::path(); }
+int AtomicFile::Descriptor() const { return mComplete ? mDescriptor : -1; }
 
 bool AtomicFile::Fail() {
   mFailed = true;

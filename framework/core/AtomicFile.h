@@ -38,15 +38,17 @@ class AtomicFile {
   bool Write(const char* data, size_t size);
   // Ends the writing and does every step that can fail before the new
   // content takes its place: flushes the bytes to the disk when they are to
-  // replace an earlier file, names them beside the target, closes them, and
-  // checks that the target is not a folder and may be replaced (a sticky
-  // folder's entry of another user may not). The new content can then be read (Path)
-  // until Commit puts it in place or the object discards it; false, with
-  // the target unchanged, when anything failed.
+  // replace an earlier file, names them beside the target, closes them for
+  // writing, and checks that the target is not a folder and may be replaced
+  // (a sticky folder's entry of another user may not). The new content can
+  // then be read (Descriptor) until Commit puts it in place or the object
+  // discards it; false, with the target unchanged, when anything failed.
   bool Complete();
-  // Where the new content can be read once complete.
-  std::filesystem::path Path() const;
-  // Completes the new content if need be and renames it over the target.
+  // The new content, open for reading, from Complete until Commit or
+  // discarding; -1 otherwise.
+  int Descriptor() const;
+  // Completes the new content if need be and renames it over the target:
+  // after Complete, that rename is all that is left.
   // False, with the target unchanged, when that or any earlier step failed.
   bool Commit();
 

@@ -54,7 +54,7 @@ bool FolderItem::Delete() {
 }
 
 TextInputStreamPtr FolderItem::OpenAsTextFile() const {
-  if (mHeldBody) return TextInputStream::Open(mHeldBody->Path());
+  if (mHeldBody) return TextInputStream::OpenCopyOf(mHeldBody->Descriptor());
   if (Directory()) return nullptr;
   return TextInputStream::Open(mPath);
 }

@@ -18,6 +18,12 @@ std::shared_ptr<TextInputStream> TextInputStream::Open(const std::filesystem::pa
   return std::shared_ptr<TextInputStream>(new TextInputStream(descriptor));
 }
 
+std::shared_ptr<TextInputStream> TextInputStream::OpenCopyOf(int descriptor) {
+  const int copy = descriptor < 0 ? -1 : fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0) return nullptr;
+  return std::shared_ptr<TextInputStream>(new TextInputStream(copy));
+}
+
 TextInputStream::~TextInputStream() { Close(); }
 
 std::string TextInputStream::ReadAll() {
@@ -30,10 +36,11 @@ std::string TextInputStream::Read(size_t count) {
   std::string bytes(count, '\0');
   size_t done = 0;
   while (mDescriptor >= 0 && done < count) {
-    const ssize_t got = read(mDescriptor, bytes.data() + done, count - done);
+    const ssize_t got = pread(mDescriptor, bytes.data() + done, count - done, mOffset);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     done += static_cast<size_t>(got);
+    mOffset += got;
   }
   bytes.resize(done);
   return bytes;

@@ -226,7 +226,8 @@ TEST_F(TextOutputStreamTest, OnlyWhatAnEndedProcessOfThisSystemLeftIsRemoved) {
   const auto waiting = AtomicFile::Create(fs::path(elsewhere.path().toStdString()) / "mine",
                                           LinkHandling::Follow);
   ASSERT_TRUE(waiting);
-  const std::string mine = waiting->Path().filename();
+  const std::string mine = fs::directory_iterator(elsewhere.path().toStdString())->path().filename();
+  ASSERT_EQ(mine.rfind(".atomicfile-", 0), 0u);
 
   struct Name {
     const char* what;
