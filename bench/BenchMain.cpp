@@ -96,10 +96,11 @@ Options ReadOptions(const QStringList& arguments) {
 
 // Where the program's window is drawn, and whether the accessibility bridge
 // (a screen reader's view of it) is on, once it has had a moment to reach
-// its bus.
+// its bus when asked to.
 void PrintDisplay() {
-  QDeadlineTimer moment(2000);
-  while (!QAccessible::isActive() && !moment.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  QDeadlineTimer moment(qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") ? 2000 : 0);
+  while (!QAccessible::isActive() && !moment.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   std::printf("window on \"%s\", accessibility %s\n", qPrintable(QGuiApplication::platformName()),
               QAccessible::isActive() ? "on" : "off");
 }

@@ -438,7 +438,8 @@ TEST_F(DownloadRun, AGrowingLogRedrawsOnlyItself) {
   NativeWidget(*w->GroupBox2)->installEventFilter(&box);
   static_cast<QPlainTextEdit*>(NativeWidget(*w->EditField7))->viewport()->installEventFilter(&log);
   for (int frame = 0; frame < 4; ++frame) {
-    for (int day = 1; day <= 20; ++day) Access::LogEvent(*w, "f" + Str(day) + ".puz ... OK" + EndOfLine);
+    for (int day = 1; day <= 20; ++day)
+      Access::LogEvent(*w, "f" + Str(day) + ".puz ... OK" + EndOfLine);
     LetAFramePass();
   }
   EXPECT_GT(logPaints, 0);
