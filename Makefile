@@ -2,8 +2,9 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 PACKAGES := cmake make g++ pkg-config qt6-base-dev libssl-dev libgtest-dev libgmock-dev openssl ca-certificates curl fonts-dejavu-core
-# What only the benchmark needs: the web server and the other client it compares with.
-BENCH_PACKAGES := nginx wget
+# What only the benchmark needs: the web server, the other client it compares
+# with, and for its windowed run an X server with a session and an accessibility bus.
+BENCH_PACKAGES := nginx wget xvfb xauth dbus-daemon dbus-bin at-spi2-core
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 # Installs those of the packages given that are missing.
@@ -14,7 +15,7 @@ install = missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/de
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
 
-.PHONY: deps bench-deps configure build run test bench clean
+.PHONY: deps bench-deps configure build run test bench bench-windowed clean
 
 deps:
 	@$(call install,$(PACKAGES))
@@ -39,6 +40,11 @@ test: build
 bench: configure bench-deps
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target pelmora_bench
 	$(BUILD_DIR)/bench/pelmora_bench
+
+# The same with the program's window on an X server and a screen reader's bus on.
+bench-windowed: configure bench-deps
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target pelmora_bench
+	bench/windowed.sh $(BUILD_DIR)/bench/pelmora_bench
 
 # Removes the build but keeps the user's "sources.txt" that lives in it.
 clean:

@@ -35,8 +35,8 @@ ServerTiming AccessLog::SinceMark() const {
   timing.seconds = ends.back() - first;
   const size_t tenth = ends.size() / 10;
   if (tenth >= 2) {
-    timing.firstTenth = (ends[tenth - 1] - ends[0]) / static_cast<double>(tenth - 1);
-    timing.lastTenth = (ends.back() - ends[ends.size() - tenth]) / static_cast<double>(tenth - 1);
+    timing.firstTenth = ends[tenth - 1] - ends[0];
+    timing.lastTenth = ends.back() - ends[ends.size() - tenth];
   }
   return timing;
 }

@@ -10,11 +10,20 @@ struct ServerTiming {
   int ok = 0;        // status 200
   int resumed = 0;   // TLS sessions the server resumed
   double seconds = 0;  // from the first request's start to the last one's end
-  // Seconds a file over the first and the last tenth of the requests: a
-  // cost that grows with the run shows as the second above the first.
+  // Seconds from the first to the last end within the first and within the
+  // last tenth of the requests (0 with fewer than 20 requests): a cost that
+  // grows with the run shows as the second above the first.
   double firstTenth = 0, lastTenth = 0;
 
   double PerFile() const { return requests > 0 ? seconds / requests : 0; }
+  // The last tenth's time over the first's.
+  double Growth() const { return firstTenth > 0 ? lastTenth / firstTenth : 0; }
+  // How far the log's millisecond stamps alone may move Growth(), as a
+  // fraction: each tenth's time is off by up to a millisecond.
+  double StampError() const {
+    return firstTenth > 0 && lastTenth > 0 ? kStamp / firstTenth + kStamp / lastTenth : 1;
+  }
+  static constexpr double kStamp = 0.001;
 };
 
 class AccessLog {

@@ -1,105 +1,39 @@
-// Benchmark: the program's own download run, headless, side by side with
-// curl and wget on the same files from the same nginx on loopback. Every
-// client is timed at the server (its access log, first request to last), so
-// no process start-up counts. Prints the time per file, the ratios, the TLS
-// sessions the server resumed, and the program's memory growth.
-#include <sys/resource.h>
-#include <unistd.h>
-
+// Benchmark: the program's own download run in its real main window, side
+// by side with curl and wget on the same files from the same nginx on
+// loopback. Every client is timed at the server (its access log, first
+// request to last), so no process start-up counts; each case runs in
+// alternating rounds and is judged on the medians. Prints the time per file
+// with its spread, the ratios, the TLS sessions the server resumed, and the
+// program's memory growth.
+//
+//   pelmora_bench [--rounds N] [large] [year] [decade] [tls]
+//
+// runs the cases named (all by default), each N timed rounds (by default
+// 5 for the large file and ten years, 9 for one year).
+#include <QAccessible>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <functional>
+#include <set>
 
 #include "bench/AccessLog.h"
 #include "bench/BenchCertificate.h"
 #include "bench/BenchData.h"
 #include "bench/CommandClients.h"
+#include "bench/Measure.h"
+#include "bench/Memory.h"
 #include "bench/Nginx.h"
 #include "bench/ProgramRun.h"
 #include "framework/testing/Seams.h"
+#include "main_window/winMain.h"
 #include "tests/support/winMainDriver.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-double PeakMemoryMiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;
-}
-
-// An empty folder for one measured run, with nothing waiting to be written.
-fs::path FreshFolder(const fs::path& path) {
-  fs::remove_all(path);
-  fs::create_directories(path);
-  sync();
-  return path;
-}
-
-// One client fetching every file of a case into a folder; false on failure.
-struct Client {
-  const char* name;
-  std::function<bool(const fs::path& folder)> run;
-  ServerTiming best;
-  bool failed = false;
-};
-
-struct Case {
-  const char* title;
-  std::vector<std::string> urls;
-  int repeats;  // the best of this many runs counts
-};
-
-// The access log's lines for a run, once the server has written them all.
-ServerTiming Logged(const AccessLog& log, size_t expected) {
-  ServerTiming timing = log.SinceMark();
-  for (int i = 0; i < 200 && timing.requests < static_cast<int>(expected); ++i) {
-    QThread::msleep(10);
-    timing = log.SinceMark();
-  }
-  return timing;
-}
-
-// Runs every client repeats times, taking turns at going first, and keeps
-// each one's fastest run.
-void Measure(const Case& c, std::vector<Client>& clients, AccessLog& log, const fs::path& work) {
-  for (int i = 0; i < c.repeats; ++i) {
-    for (size_t k = 0; k < clients.size(); ++k) {
-      Client& client = clients[(k + i) % clients.size()];
-      const fs::path folder = FreshFolder(work / "downloads");
-      log.Mark();
-      const bool ok = client.run(folder);
-      const ServerTiming timing = Logged(log, c.urls.size());
-      fs::remove_all(folder);
-      if (!ok || timing.ok != static_cast<int>(c.urls.size())) {
-        std::printf("  %s failed (%d of %zu files served)\n", client.name, timing.ok, c.urls.size());
-        client.failed = true;
-        continue;
-      }
-      if (client.best.requests == 0 || timing.seconds < client.best.seconds) client.best = timing;
-    }
-  }
-  std::printf("%s\n", c.title);
-  for (const Client& client : clients)
-    std::printf("  %-8s %8.3f s  %8.4f ms a file  resumed %d of %d\n", client.name,
-                client.best.seconds, client.best.PerFile() * 1e3, client.best.resumed,
-                client.best.requests);
-}
-
-// Prints the program's time over the other's, and whether it is within target.
-bool Ratio(const Client& program, const Client& other, double target) {
-  const double ratio = program.best.PerFile() / other.best.PerFile();
-  const bool met = !program.failed && !other.failed && ratio <= target;
-  std::printf("  program / %s %.3f (target <= %.2f) %s\n", other.name, ratio, target,
-              met ? "met" : "MISSED");
-  return met;
-}
-
 std::vector<std::string> Urls(const std::string& base, const std::vector<std::string>& names) {
   std::vector<std::string> urls;
   for (const auto& name : names) urls.push_back(base + name);
@@ -110,11 +44,72 @@ std::string ReadFile(const fs::path& path) {
   std::ifstream in(path);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// Per file, the end of a long run may cost no more than its start, beyond
+// what the same growth costs the other client (a folder of thousands of
+// files), judged on the medians of the runs' last tenth over their first
+// when the log's millisecond stamps cannot decide it.
+bool GrowthWithinRun(const Client& program, const Client& other) {
+  constexpr double kMargin = 0.05, kStampLimit = 0.03;
+  auto growth = [](const Client& client) {
+    std::vector<double> growths, errors;
+    for (const ServerTiming& run : client.runs) {
+      growths.push_back(run.Growth());
+      errors.push_back(run.StampError());
+    }
+    return std::pair{SpreadOf(growths), SpreadOf(errors).median};
+  };
+  const auto [mine, myError] = growth(program);
+  const auto [theirs, theirError] = growth(other);
+  std::printf("  last tenth / first tenth: program %.3f (%.3f to %.3f), %s %.3f (%.3f to %.3f);"
+              " stamps +-%.1f%%\n",
+              mine.median, mine.min, mine.max, other.name, theirs.median, theirs.min, theirs.max,
+              100 * std::max(myError, theirError));
+  if (std::max(myError, theirError) > kStampLimit) {
+    std::printf("  growth within a run not judged: a tenth too short for millisecond stamps\n");
+    return true;
+  }
+  const bool flat = mine.median <= std::max(1.0, theirs.median) * (1 + kMargin);
+  std::printf("  program growth within a run (target <= max(1, %s) + %.0f%%) %s\n", other.name,
+              100 * kMargin, flat ? "met" : "MISSED");
+  return flat;
+}
+
+// The cases asked for on the command line, and the timed rounds if given.
+struct Options {
+  std::set<std::string> cases;
+  int rounds = 0;  // 0: each case's own number
+  bool Runs(const std::string& name) const { return cases.empty() || cases.count(name); }
+  int Rounds(int byDefault) const { return rounds > 0 ? rounds : byDefault; }
+};
+
+Options ReadOptions(const QStringList& arguments) {
+  Options options;
+  for (int i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == "--rounds" && i + 1 < arguments.size())
+      options.rounds = arguments[++i].toInt();
+    else
+      options.cases.insert(arguments[i].toStdString());
+  }
+  return options;
+}
+
+// Where the program's window is drawn, and whether the accessibility bridge
+// (a screen reader's view of it) is on, once it has had a moment to reach
+// its bus when asked to.
+void PrintDisplay() {
+  QDeadlineTimer moment(qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") ? 2000 : 0);
+  while (!QAccessible::isActive() && !moment.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  std::printf("window on \"%s\", accessibility %s\n", qPrintable(QGuiApplication::platformName()),
+              QAccessible::isActive() ? "on" : "off");
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication toolkit(argc, argv);
+  const Options options = ReadOptions(toolkit.arguments());
   // On disk beside the benchmark, not in a memory-backed /tmp; readable by
   // nginx's worker, which may run as another user.
   QTemporaryDir work(QCoreApplication::applicationDirPath() + "/bench-work-XXXXXX");
@@ -142,7 +137,8 @@ int main(int argc, char** argv) {
     decade.insert(decade.end(), names.begin(), names.end());
     if (y == 2023) year = names;
   }
-  MakeLargeFile(served / "large.bin", uint64_t(1) << 30);
+  constexpr uint64_t kLarge = uint64_t(1) << 30;
+  if (options.Runs("large")) MakeLargeFile(served / "large.bin", kLarge);
 
   Nginx nginx(served, root / "nginx", certificate.certificate, certificate.key);
   if (!nginx.Started()) {
@@ -152,6 +148,9 @@ int main(int argc, char** argv) {
   winMainDriver::WriteSources(root / "app", {"Daily\t" + nginx.HttpBase() + "d<YYYY><MM><DD>.bin",
                                              "Daily TLS\t" + nginx.HttpsBase() + "d<YYYY><MM><DD>.bin",
                                              "Large\t" + nginx.HttpBase() + "large.bin"});
+  winMain();
+  QCoreApplication::processEvents();
+  PrintDisplay();
   AccessLog log(nginx.AccessLog());
   const fs::path none;
 
@@ -168,55 +167,50 @@ int main(int argc, char** argv) {
   };
   bool met = true;
 
-  // The large file first, so that the peak memory it leaves is its own.
-  const double baseline = PeakMemoryMiB();
-  {
-    const Case large{"(a) HTTP, one 1 GiB file", Urls(nginx.HttpBase(), {"large.bin"}), 3};
-    std::vector<Client> clients = {program(2, "1/1/2023", "1/1/2023", 1), curl(large.urls, none)};
-    Measure(large, clients, log, root);
+  if (options.Runs("large")) {
+    const auto urls = Urls(nginx.HttpBase(), {"large.bin"});
+    // How far each run of the program raises its process's peak memory.
+    std::vector<double> growth;
+    std::vector<Client> clients = {
+        {"program", [&](const fs::path& folder) {
+           const PeakGrowth peak;
+           const bool ok = ProgramRun(2, "1/1/2023", "1/1/2023", folder) == 1;
+           growth.push_back(peak.MiB());
+           return ok;
+         }, {}},
+        curl(urls, none)};
+    WarmMemory(2 * kLarge);
+    Measure("(a) HTTP, one 1 GiB file", 1, options.Rounds(5), clients, log, root);
     met = Ratio(clients[0], clients[1], 1.1) && met;
+    const Spread memory = SpreadOf(growth);
+    const bool small = memory.median < 16;
+    std::printf("  program memory growth %.1f MiB (%.1f to %.1f; target < 16) %s\n", memory.median,
+                memory.min, memory.max, small ? "met" : "MISSED");
+    met = small && met;
   }
-  const double growth = PeakMemoryMiB() - baseline;
-  std::printf("  program memory growth %.1f MiB (peak %.1f MiB; target <= 64) %s\n", growth,
-              PeakMemoryMiB(), growth <= 64 ? "met" : "MISSED");
-  met = growth <= 64 && met;
 
   std::vector<Client> year365 = {program(0, "1/1/2023", "12/31/2023", 365),
                                  curl(Urls(nginx.HttpBase(), year), none)};
-  {
-    const Case http{"(b) HTTP, 365 days of 10 KiB", Urls(nginx.HttpBase(), year), 9};
-    Measure(http, year365, log, root);
-    met = Ratio(year365[0], year365[1], 1.0) && met;
+  if (options.Runs("year")) {
+    Measure("(b) HTTP, 365 days of 10 KiB", year.size(), options.Rounds(9), year365, log, root);
+    met = Ratio(year365[0], year365[1], 0.9) && met;
   }
-  {
-    const Case http{"(c) HTTP, 3,652 days of 10 KiB", Urls(nginx.HttpBase(), decade), 5};
+  if (options.Runs("decade")) {
     std::vector<Client> clients = {program(0, "1/1/2014", "12/31/2023", static_cast<int>(decade.size())),
-                                   curl(http.urls, none)};
-    Measure(http, clients, log, root);
-    met = Ratio(clients[0], clients[1], 1.0) && met;
-    // Per file, the end of a ten-year run may cost no more than its start,
-    // beyond what the same growth costs curl (a folder of thousands of files).
-    for (const Client& client : clients) {
-      const double growth = client.best.lastTenth / client.best.firstTenth;
-      std::printf("  %-8s first tenth %.4f ms a file, last tenth %.4f ms (x %.3f)\n", client.name,
-                  client.best.firstTenth * 1e3, client.best.lastTenth * 1e3, growth);
-    }
-    const double programGrowth = clients[0].best.lastTenth / clients[0].best.firstTenth;
-    const double curlGrowth = clients[1].best.lastTenth / clients[1].best.firstTenth;
-    const bool flat = programGrowth <= std::max(1.0, curlGrowth) * 1.05;
-    std::printf("  program per file, last tenth / first tenth %.3f (curl %.3f) %s\n", programGrowth,
-                curlGrowth, flat ? "met" : "MISSED");
-    met = flat && met;
-    std::printf("  program per file, ten years / one year %.3f (curl %.3f)\n",
-                clients[0].best.PerFile() / year365[0].best.PerFile(),
-                clients[1].best.PerFile() / year365[1].best.PerFile());
+                                   curl(Urls(nginx.HttpBase(), decade), none)};
+    Measure("(c) HTTP, 3,652 days of 10 KiB", decade.size(), options.Rounds(5), clients, log, root);
+    met = Ratio(clients[0], clients[1], 0.9) && met;
+    met = GrowthWithinRun(clients[0], clients[1]) && met;
+    if (!year365[0].runs.empty())
+      std::printf("  per file, ten years / one year: program %.3f, curl %.3f (medians)\n",
+                  PerFile(clients[0]).median / PerFile(year365[0]).median,
+                  PerFile(clients[1]).median / PerFile(year365[1]).median);
   }
-  {
-    const Case https{"(d) HTTPS, 365 days of 10 KiB", Urls(nginx.HttpsBase(), year), 9};
+  if (options.Runs("tls")) {
+    const auto urls = Urls(nginx.HttpsBase(), year);
     std::vector<Client> clients = {program(1, "1/1/2023", "12/31/2023", 365),
-                                   wget(https.urls, certificate.certificate),
-                                   curl(https.urls, certificate.certificate)};
-    Measure(https, clients, log, root);
+                                   wget(urls, certificate.certificate), curl(urls, certificate.certificate)};
+    Measure("(d) HTTPS, 365 days of 10 KiB", year.size(), options.Rounds(9), clients, log, root);
     met = Ratio(clients[0], clients[1], 1.0) && met;
     Ratio(clients[0], clients[2], 1.0);
   }

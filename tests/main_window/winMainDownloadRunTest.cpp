@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -512,6 +514,28 @@ TEST_F(DownloadRun, TheLogsScrollBarTellsTheTruthDuringAndAfterARun) {
   EXPECT_LT(shown.maximum, wrappedMaximum);
   EXPECT_EQ(ScrollBarMisleads(shown), "");
   EXPECT_TRUE(shown.endInView);
+}
+
+// While the log grows, a frame draws the log and its scroll bar, not the box
+// and the window around them, and leaves the window as drawing it whole does.
+TEST_F(DownloadRun, AGrowingLogRedrawsOnlyItself) {
+  auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
+  QWidget* window = NativeWidget(*w);
+  LetAFramePass();
+  int boxPaints = 0, logPaints = 0;
+  PaintWatch box([&] { ++boxPaints; }), log([&] { ++logPaints; });
+  NativeWidget(*w->GroupBox2)->installEventFilter(&box);
+  static_cast<QPlainTextEdit*>(NativeWidget(*w->EditField7))->viewport()->installEventFilter(&log);
+  for (int frame = 0; frame < 4; ++frame) {
+    for (int day = 1; day <= 20; ++day)
+      Access::LogEvent(*w, "f" + Str(day) + ".puz ... OK" + EndOfLine);
+    LetAFramePass();
+  }
+  EXPECT_GT(logPaints, 0);
+  EXPECT_EQ(boxPaints, 0);
+  const QImage drawnFrameByFrame = window->screen()->grabWindow(window->winId()).toImage();
+  window->repaint();
+  EXPECT_TRUE(window->screen()->grabWindow(window->winId()).toImage() == drawnFrameByFrame);
 }
 
 TEST_F(DownloadRun, CancelAbandonsTheRequestAndLateRepliesContinueNothing) {

@@ -29,6 +29,11 @@ class TextDocumentEditor : public TextEditor {
     mEdit->setHorizontalScrollBarPolicy(horizontalScrollBar ? Qt::ScrollBarAlwaysOn
                                                             : Qt::ScrollBarAlwaysOff);
     mEdit->setLineWrapMode(horizontalScrollBar ? Edit::NoWrap : Edit::WidgetWidth);
+    // A scroll bar that fills its own background is drawn again alone when
+    // it moves (once a frame while a log grows); else the field's frame and
+    // everything behind it, up to the window, are drawn again under it.
+    mEdit->verticalScrollBar()->setAutoFillBackground(true);
+    mEdit->horizontalScrollBar()->setAutoFillBackground(true);
   }
 
   ~TextDocumentEditor() override { PendingAppends::Remove(this); }
