@@ -35,7 +35,14 @@ HTTPRequest::HTTPRequest(RequestPlan plan, std::unique_ptr<AtomicFile> file, Com
       mSocket({[this] { Connected(); }, [this](const char* data, size_t size) { Receive(data, size); },
                [this](StreamSocket::Ending how) { Closed(how); }, [this](int code) { Fail(code); }}) {}
 
-void HTTPRequest::Start() { mSocket.Connect(mPlan.host, mPlan.port); }
+int HTTPRequest::Start() {
+  // TLS straight to the server is set up before connecting; through a
+  // tunnel, once the proxy has opened it.
+  if (mPlan.tls && mPlan.tunnel.empty() && !(mTls = TlsChannel::Open(mPlan.peerName, mPlan.server)))
+    return EPROTO;
+  mSocket.Connect(mPlan.host, mPlan.port);
+  return 0;
+}
 
 void HTTPRequest::Connected() {
   if (mPhase != Phase::Connecting) return;
@@ -52,7 +59,7 @@ void HTTPRequest::Connected() {
 
 void HTTPRequest::StartTls() {
   mPhase = Phase::Handshaking;
-  mTls = TlsChannel::Open(mPlan.peerName, mPlan.server);
+  if (!mTls) mTls = TlsChannel::Open(mPlan.peerName, mPlan.server);
   if (!mTls) return Fail(EPROTO);
   mSocket.Write(mTls->TakeOutput());
 }

@@ -37,7 +37,11 @@ class HTTPRequest {
   static HTTPRequestPtr Create(RequestPlan plan, std::unique_ptr<AtomicFile> file,
                                Completion completion, Failure failure);
 
-  void Start();
+  // Connects: 0, or the error that kept the request from starting (TLS that
+  // cannot be set up), which it does not report itself. A connection made at
+  // once may have its request sent before Start returns; every report comes
+  // later, from the event loop.
+  int Start();
 
  private:
   friend HTTPRequestRelease;

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <QHostInfo>
@@ -135,7 +136,11 @@ void StreamSocket::TryNextAddress(int code) {
     }
     if (connect(mFd, reinterpret_cast<const sockaddr*>(&address), Length(address)) == 0 ||
         errno == EINPROGRESS) {
-      // Writable once connected or failed; Writable tells which.
+      // A connection made at once (as on this machine's own addresses) goes
+      // on at once; else it is writable once connected or failed, and
+      // Writable tells which.
+      pollfd made{mFd, POLLOUT, 0};
+      if (poll(&made, 1, 0) == 1) return Writable();
       Watch(*mWriteNotifier);
       mConnectTimer->start();
       return;

@@ -27,6 +27,8 @@ class StreamSocket {
     Reset,   // a reset (or a broken pipe): what it sent may be cut short
   };
   struct Handlers {
+    // Also from inside Connect, when the connection is made at once (as to
+    // this machine's own addresses); a failure is never reported from there.
     std::function<void()> connected;
     std::function<void(const char* data, size_t size)> received;
     // The peer ended the connection.
