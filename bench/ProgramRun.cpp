@@ -1,14 +1,27 @@
 #include "bench/ProgramRun.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 #include "framework/core/Text.h"
 #include "framework/gui/SelectFolderDialog.h"
 #include "framework/testing/Seams.h"
 #include "main_window/winMain.h"
 #include "tests/support/winMainDriver.h"
 
+namespace {
+// A new window is drawn, and announced to a screen reader, once it shows;
+// a user sees it before pressing Start, so that is not part of the run.
+void LetTheWindowSettle() {
+  const QDeadlineTimer settled(200);
+  while (!settled.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+}  // namespace
+
 int ProgramRun(int row, const std::string& first, const std::string& last,
                const std::filesystem::path& downloads) {
   auto w = winMain();
+  LetTheWindowSettle();
   w->PopupMenu1->SetListIndex(row);
   winMainDriver::SetDates(*w, first, last);
   const auto chosen = Seams::RespondToFolderDialogs(
