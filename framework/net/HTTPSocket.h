@@ -32,8 +32,9 @@ class HTTPSocket {
   // an earlier file stays as it was until a whole body that the
   // DownloadComplete handler did not delete replaces it (file Nil: the body
   // is dropped). A request that fails or is abandoned leaves nothing. A file
-  // that is a folder, cannot be written or has a name its folder cannot
-  // hold raises Error(1) before Get returns, without connecting.
+  // that is a folder, cannot be written, has a name its folder cannot hold
+  // or is another user's in a sticky folder raises Error(1) before Get
+  // returns, without connecting.
   void Get(const std::string& url, const FolderItemPtr& file);
 
   // Closes the connection and abandons the request in flight; nothing of it

@@ -47,13 +47,13 @@ class DownloadEndings : public GuiTest {
     KeepForTheTest(Seams::TrustCertificate(TestCertificates::Get().authorityPem));
   }
 
-  // Runs the two days f1.puz and f2.puz (the second only when the first
-  // does not end the run) from url's server; returns the log.
-  std::string RunTwoDays(const std::string& url) {
+  // Runs the days from f1.puz to f<lastDay>.puz from url's server, up to
+  // the end of the run; returns the log.
+  std::string RunDays(const std::string& url, int lastDay) {
     WriteSources(Folder(), {"Daily\t" + url});
     auto w = winMain();
-    SetDates(*w, "3/1/2008", "3/2/2008");
-    EXPECT_TRUE(RunToEnd(*w));
+    SetDates(*w, "3/1/2008", "3/" + Str(lastDay) + "/2008");
+    EXPECT_TRUE(RunToEnd(*w)) << "the client waited for the server";
     const std::string log = w->EditField7->Text();
     w->Close();
     return log;
@@ -65,30 +65,34 @@ class DownloadEndings : public GuiTest {
 struct EndingRow {
   std::string name;
   bool tls;
-  std::string reply;
+  std::optional<size_t> length;  // the Content-Length announced, if any
+  size_t sent;                   // the body's bytes sent
   Ending ending;
-  std::string outcome;                   // the first day's outcome in the log
+  std::string outcome;  // the day's outcome in the log
   std::optional<std::string> clientSide = std::nullopt;  // "closed", "close_notify": what the client did
+  std::string pastTheLength = "";                          // sent after the body
+
+  std::string Reply() const { return Head(length) + Body(sent) + pastTheLength; }
 };
 
 void PrintTo(const EndingRow& row, std::ostream* out) { *out << row.name; }
 
+const std::string kReset = "Error " + Str(ECONNRESET);
 const std::vector<EndingRow> kEndings = {
-    {"LengthThenClose", false, Head(5000) + Body(5000), Ending::Close, "OK"},
+    {"LengthThenClose", false, 5000, 5000, Ending::Close, "OK"},
     // The body is whole at its length: the client closes, and bytes past it are no part of it.
-    {"LengthKeptOpen", false, Head(5000) + Body(5000) + "past the length", Ending::KeepOpen, "OK", "closed"},
-    {"NoLengthThenClose", false, Head(std::nullopt) + Body(5000), Ending::Close, "OK"},
-    {"NoLengthThenReset", false, Head(std::nullopt) + Body(5000), Ending::Reset, "Error " + Str(ECONNRESET)},
-    {"LengthThenResetShort", false, Head(9000) + Body(5000), Ending::Reset, "Error " + Str(ECONNRESET)},
-    {"TlsNoLengthThenCloseNotify", true, Head(std::nullopt) + Body(3000), Ending::Close, "OK"},
-    {"TlsNoLengthCutWithoutCloseNotify", true, Head(std::nullopt) + Body(3000), Ending::Cut,
-     "Error " + Str(ECONNRESET)},
-    {"TlsLengthCutAfterTheWholeBody", true, Head(3000) + Body(3000), Ending::Cut, "OK"},
-    {"TlsLengthCutShort", true, Head(4000) + Body(3000), Ending::Cut, "Error " + Str(ECONNRESET)},
-    {"TlsLengthKeptOpen", true, Head(3000) + Body(3000), Ending::KeepOpen, "OK", "close_notify"},
+    {"LengthKeptOpen", false, 5000, 5000, Ending::KeepOpen, "OK", "closed", "past the length"},
+    {"NoLengthThenClose", false, std::nullopt, 5000, Ending::Close, "OK"},
+    {"NoLengthThenReset", false, std::nullopt, 5000, Ending::Reset, kReset},
+    {"LengthThenResetShort", false, 9000, 5000, Ending::Reset, kReset},
+    {"TlsNoLengthThenCloseNotify", true, std::nullopt, 3000, Ending::Close, "OK"},
+    {"TlsNoLengthCutWithoutCloseNotify", true, std::nullopt, 3000, Ending::Cut, kReset},
+    {"TlsLengthCutAfterTheWholeBody", true, 3000, 3000, Ending::Cut, "OK"},
+    {"TlsLengthCutShort", true, 4000, 3000, Ending::Cut, kReset},
+    {"TlsLengthKeptOpen", true, 3000, 3000, Ending::KeepOpen, "OK", "close_notify"},
     // The server's close_notify is answered with the client's at once.
-    {"TlsServerAwaitsTheClientsCloseNotify", true, Head(std::nullopt) + Body(3000),
-     Ending::AwaitCloseNotify, "OK", "close_notify"},
+    {"TlsServerAwaitsTheClientsCloseNotify", true, std::nullopt, 3000, Ending::AwaitCloseNotify, "OK",
+     "close_notify"},
 };
 
 class DownloadEnding : public DownloadEndings, public ::testing::WithParamInterface<EndingRow> {};
@@ -98,28 +102,19 @@ TEST_P(DownloadEnding, LogLineMatchesTheFolder) {
   const auto& certificates = TestCertificates::Get();
   std::optional<EndingServer::TlsKeys> keys;
   if (row.tls) keys = EndingServer::TlsKeys{certificates.serverCertificatePem, certificates.serverKeyPem};
-  EndingServer server(row.reply, row.ending, keys);
+  EndingServer server(row.Reply(), row.ending, keys);
   ASSERT_NE(server.Port(), 0);
   WriteFile(downloads / "f1.puz", kEarlier);
 
-  // One day: the run ends with the first response.
-  WriteSources(Folder(), {"Daily\t" + std::string(row.tls ? "https" : "http") + "://127.0.0.1:" +
-                              Str(server.Port()) + "/f<D>.puz"});
-  auto w = winMain();
-  SetDates(*w, "3/1/2008", "3/1/2008");
-  ASSERT_TRUE(RunToEnd(*w)) << "the client waited for the server";
-  EXPECT_EQ(w->EditField7->Text(), "f1.puz ... " + row.outcome + EndOfLine);
-  const std::string body = row.reply.substr(row.reply.find("\r\n\r\n") + 4);
-  const size_t length = row.reply.find("Content-Length: ") == std::string::npos
-                            ? body.size()
-                            : static_cast<size_t>(Val(Mid(row.reply, InStr(row.reply, "Length: ") + 8)));
-  EXPECT_EQ(FileContent(downloads / "f1.puz"), row.outcome == "OK" ? body.substr(0, length) : kEarlier);
+  const std::string url =
+      std::string(row.tls ? "https" : "http") + "://127.0.0.1:" + Str(server.Port()) + "/f<D>.puz";
+  EXPECT_EQ(RunDays(url, 1), "f1.puz ... " + row.outcome + EndOfLine);
+  EXPECT_EQ(FileContent(downloads / "f1.puz"), row.outcome == "OK" ? Body(row.sent) : kEarlier);
   EXPECT_EQ(CountEntries(downloads), 1) << "nothing beside the file";
   if (row.clientSide) {
     EXPECT_TRUE(server.ClientClosed());
     EXPECT_EQ(server.ClientSentCloseNotify(), *row.clientSide == "close_notify");
   }
-  w->Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DownloadEnding, ::testing::ValuesIn(kEndings),
@@ -149,7 +144,7 @@ TEST_F(DownloadEndings, ATargetThatCannotTakeTheBodyFailsOnItsOwnDay) {
       if (target.whileStreaming) target.whileStreaming();  // the client's body is on its way
       return Head(std::nullopt) + Body(64 << 10);
     });
-    const std::string log = RunTwoDays("http://127.0.0.1:" + Str(server.Port()) + "/" + target.path);
+    const std::string log = RunDays("http://127.0.0.1:" + Str(server.Port()) + "/" + target.path, 2);
     const std::string name = ReplaceAll(target.path, "<D>", "1");
     EXPECT_EQ(log, name + " ... Error 1" + EndOfLine);
     EXPECT_EQ(server.Connections(), target.connects ? 1 : 0);
