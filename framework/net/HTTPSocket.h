@@ -42,9 +42,11 @@ class HTTPSocket {
   void Disconnect();
 
   // A whole response arrived: its body is as long as its Content-Length
-  // says, or, without one, the server ended it cleanly (an orderly close;
-  // over TLS its close_notify). Passes its status (0 when there was no
-  // status line), its header lines and the target file. The body is
+  // says, or has come to its last chunk, or, without either, the server
+  // ended it cleanly (an orderly close; over TLS its close_notify). Interim
+  // 1xx responses are skipped. Passes its status (0 when the server closed
+  // without a byte or sent no status line of three digits), its header
+  // lines and the target file. The body is
   // complete beside the file by then; while the handler runs, reading file
   // reads the new body and deleting file discards it; when the handler
   // returns, a body it did not delete is renamed into the file's place.
@@ -52,9 +54,15 @@ class HTTPSocket {
   Event<const std::string&, int, const InternetHeadersPtr&, const FolderItemPtr&> DownloadComplete;
   // The request failed: 1 for the target file (or a rename made to fail
   // during the handler), else a system error number (ECONNREFUSED;
-  // ECONNRESET for a body cut short: before its announced length, by a
-  // reset, or over TLS without close_notify; EPROTO for a failed TLS
-  // handshake or certificate check...).
+  // ECONNRESET for a response cut short: in its head, before its announced
+  // length or last chunk, by a reset, or over TLS without close_notify;
+  // EBADMSG for a body whose end cannot be known (a Content-Length that is
+  // no number, two that differ, a transfer coding other than chunked) or a
+  // malformed chunk; EINVAL for a URL of which no well-formed request can be
+  // made; EPROTO for a failed TLS handshake or certificate check...). Both
+  // events come from the event loop, never from inside Get or a socket's
+  // call, except Error(1) for a target that cannot be created; a handler
+  // may do anything, a modal alert included.
   Event<int> Error;
 
  private:

@@ -17,3 +17,10 @@ std::string InternetHeaders::Value(const std::string& name) const {
     if (strcasecmp(fieldName.c_str(), name.c_str()) == 0) return value;
   return {};
 }
+
+std::vector<std::string> InternetHeaders::Values(const std::string& name) const {
+  std::vector<std::string> values;
+  for (const auto& [fieldName, value] : mFields)
+    if (strcasecmp(fieldName.c_str(), name.c_str()) == 0) values.push_back(value);
+  return values;
+}

@@ -14,6 +14,8 @@ class InternetHeaders {
   // Value of the first header of that name, whatever its letter case; ""
   // when there is none.
   std::string Value(const std::string& name) const;
+  // The values of every header of that name, in order.
+  std::vector<std::string> Values(const std::string& name) const;
 
  private:
   std::vector<std::pair<std::string, std::string>> mFields;

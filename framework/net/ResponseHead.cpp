@@ -1,10 +1,8 @@
 #include "framework/net/ResponseHead.h"
 
-#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
-
-#include "framework/core/Text.h"
 
 namespace {
 std::string WithoutCR(std::string line) {
@@ -42,8 +40,9 @@ int ResponseHead::Status() const {
   at = firstLine.find_first_of(" \t", at);
   at = firstLine.find_first_not_of(" \t", at);
   if (at == std::string::npos) return 0;
-  const double status = Val(firstLine.substr(at, firstLine.find_first_of(" \t", at) - at));
-  return status >= INT32_MIN && status <= INT32_MAX ? static_cast<int>(status) : 0;
+  const std::string word = firstLine.substr(at, firstLine.find_first_of(" \t", at) - at);
+  if (word.size() != 3 || word.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(word);
 }
 
 InternetHeadersPtr ResponseHead::Headers() const {

@@ -18,8 +18,14 @@ class ResponseHead {
 
   bool Complete() const { return mComplete; }
   bool TooLarge() const { return !mComplete && mBytes.size() > kMaxSize; }
+  // No byte has arrived.
+  bool Empty() const { return mBytes.empty(); }
+  // The first line's end has arrived.
+  bool FirstLineEnded() const { return mLineStart > 0; }
 
-  // The status code: the second word of the first line; 0 without one.
+  // The status code: the second word of the first line (of as much of it as
+  // has arrived) when that is three digits; 0 when the line is no status
+  // line.
   int Status() const;
   // The header lines after the first line.
   InternetHeadersPtr Headers() const;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <memory>
 
 #include "framework/core/Text.h"
@@ -65,34 +66,97 @@ class DownloadEndings : public GuiTest {
 struct EndingRow {
   std::string name;
   bool tls;
-  std::optional<size_t> length;  // the Content-Length announced, if any
-  size_t sent;                   // the body's bytes sent
+  std::string reply;  // what the server sends before it ends the connection
   Ending ending;
   std::string outcome;  // the day's outcome in the log
+  std::string saved = "";  // the file after "OK"; after anything else the earlier file stays
   std::optional<std::string> clientSide = std::nullopt;  // "closed", "close_notify": what the client did
-  std::string pastTheLength = "";                          // sent after the body
-
-  std::string Reply() const { return Head(length) + Body(sent) + pastTheLength; }
 };
 
 void PrintTo(const EndingRow& row, std::ostream* out) { *out << row.name; }
 
+// The body in chunks of chunkSize, its last chunk and a trailer.
+std::string Chunked(const std::string& body, size_t chunkSize, const std::string& trailer = "") {
+  std::string encoded;
+  for (size_t at = 0; at < body.size(); at += chunkSize) {
+    const std::string chunk = body.substr(at, chunkSize);
+    char size[32];
+    std::snprintf(size, sizeof size, "%zx", chunk.size());
+    encoded += std::string(size) + "\r\n" + chunk + "\r\n";
+  }
+  return encoded + "0\r\n" + trailer + "\r\n";
+}
+std::string ChunkedHead(const std::string& more = "") {
+  return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n" + more + "\r\n";
+}
+std::string WithLength(const std::string& value, size_t sent) {
+  return "HTTP/1.0 200 OK\r\nContent-Length: " + value + "\r\n\r\n" + Body(sent);
+}
+
 const std::string kReset = "Error " + Str(ECONNRESET);
+const std::string kFaulty = "Error " + Str(EBADMSG);
+const std::string kNoStatus = "0:";
+const std::string kCutHead = "HTTP/1.0 200 OK\r\nContent-Length: 8000\r\n";
 const std::vector<EndingRow> kEndings = {
-    {"LengthThenClose", false, 5000, 5000, Ending::Close, "OK"},
+    {"LengthThenClose", false, Head(5000) + Body(5000), Ending::Close, "OK", Body(5000)},
     // The body is whole at its length: the client closes, and bytes past it are no part of it.
-    {"LengthKeptOpen", false, 5000, 5000, Ending::KeepOpen, "OK", "closed", "past the length"},
-    {"NoLengthThenClose", false, std::nullopt, 5000, Ending::Close, "OK"},
-    {"NoLengthThenReset", false, std::nullopt, 5000, Ending::Reset, kReset},
-    {"LengthThenResetShort", false, 9000, 5000, Ending::Reset, kReset},
-    {"TlsNoLengthThenCloseNotify", true, std::nullopt, 3000, Ending::Close, "OK"},
-    {"TlsNoLengthCutWithoutCloseNotify", true, std::nullopt, 3000, Ending::Cut, kReset},
-    {"TlsLengthCutAfterTheWholeBody", true, 3000, 3000, Ending::Cut, "OK"},
-    {"TlsLengthCutShort", true, 4000, 3000, Ending::Cut, kReset},
-    {"TlsLengthKeptOpen", true, 3000, 3000, Ending::KeepOpen, "OK", "close_notify"},
+    {"LengthKeptOpen", false, Head(5000) + Body(5000) + "past the length", Ending::KeepOpen, "OK", Body(5000),
+     "closed"},
+    {"NoLengthThenClose", false, Head(std::nullopt) + Body(5000), Ending::Close, "OK", Body(5000)},
+    {"NoLengthThenReset", false, Head(std::nullopt) + Body(5000), Ending::Reset, kReset},
+    {"LengthThenResetShort", false, Head(9000) + Body(5000), Ending::Reset, kReset},
+    {"TlsNoLengthThenCloseNotify", true, Head(std::nullopt) + Body(3000), Ending::Close, "OK", Body(3000)},
+    {"TlsNoLengthCutWithoutCloseNotify", true, Head(std::nullopt) + Body(3000), Ending::Cut, kReset},
+    {"TlsLengthCutAfterTheWholeBody", true, Head(3000) + Body(3000), Ending::Cut, "OK", Body(3000)},
+    {"TlsLengthCutShort", true, Head(4000) + Body(3000), Ending::Cut, kReset},
+    {"TlsLengthKeptOpen", true, Head(3000) + Body(3000), Ending::KeepOpen, "OK", Body(3000), "close_notify"},
     // The server's close_notify is answered with the client's at once.
-    {"TlsServerAwaitsTheClientsCloseNotify", true, std::nullopt, 3000, Ending::AwaitCloseNotify, "OK",
+    {"TlsServerAwaitsTheClientsCloseNotify", true, Head(std::nullopt) + Body(3000), Ending::AwaitCloseNotify,
+     "OK", Body(3000), "close_notify"},
+
+    // A head cut before its empty line, however the connection ends; only
+    // a close before any byte is a response without a status line.
+    {"HeadCutByReset", false, kCutHead, Ending::Reset, kReset},
+    {"HeadCutByClose", false, kCutHead, Ending::Close, kReset},
+    {"StatusLineAloneThenClose", false, "HTTP/1.0 200 OK\r\n", Ending::Close, kReset},
+    {"TlsHeadCutWithoutCloseNotify", true, kCutHead, Ending::Cut, kReset},
+    {"TlsHeadCutByCloseNotify", true, kCutHead, Ending::Close, kReset},
+    {"NothingThenClose", false, "", Ending::Close, kNoStatus},
+    {"NothingThenReset", false, "", Ending::Reset, kReset},
+    {"StatusNotThreeDigits", false, "HTTP/1.0 2e2 OK\r\nContent-Length: 10\r\n\r\n" + Body(10), Ending::Close,
+     kNoStatus},
+    {"InterimReplySkipped", false, "HTTP/1.1 100 Continue\r\n\r\n" + Head(3000) + Body(3000), Ending::KeepOpen,
+     "OK", Body(3000), "closed"},
+    {"InterimReplyThenClose", false, "HTTP/1.1 100 Continue\r\n\r\n", Ending::Close, kReset},
+
+    // Chunked bodies are decoded, whole at their last chunk and trailer.
+    {"ChunkedThenClose", false, ChunkedHead() + Chunked(Body(5000), 1000), Ending::Close, "OK", Body(5000)},
+    {"ChunkedKeptOpen", false, ChunkedHead() + Chunked(Body(5000), 4096, "Expires: never\r\n") + "past the end",
+     Ending::KeepOpen, "OK", Body(5000), "closed"},
+    {"ChunkedOverridesALength", false, ChunkedHead("Content-Length: 10\r\n") + Chunked(Body(3000), 700),
+     Ending::KeepOpen, "OK", Body(3000), "closed"},
+    {"TlsChunkedKeptOpen", true, ChunkedHead() + Chunked(Body(3000), 1000), Ending::KeepOpen, "OK", Body(3000),
      "close_notify"},
+    {"ChunkedCutByClose", false, ChunkedHead() + Chunked(Body(5000), 1000).substr(0, 3000), Ending::Close, kReset},
+    {"ChunkedWithoutItsLastChunk", false, ChunkedHead() + "10\r\n" + Body(16) + "\r\n", Ending::Close, kReset},
+    {"ChunkSizeNotHex", false, ChunkedHead() + "zz\r\n" + Body(16) + "\r\n0\r\n\r\n", Ending::KeepOpen,
+     kFaulty},
+    {"ChunkLongerThanItsSize", false, ChunkedHead() + "4\r\n" + Body(16) + "\r\n0\r\n\r\n", Ending::KeepOpen,
+     kFaulty},
+    {"TransferCodingNotDecodable", false,
+     "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n" + Chunked(Body(100), 50), Ending::KeepOpen,
+     kFaulty},
+
+    // A Content-Length is digits only; equal values count once.
+    {"LengthWithPlus", false, WithLength("+3000", 3000), Ending::Close, kFaulty},
+    {"LengthInHex", false, WithLength("0x100", 256), Ending::Close, kFaulty},
+    {"LengthNegative", false, WithLength("-1", 3000), Ending::Close, kFaulty},
+    {"LengthBeyondAnyFile", false, WithLength("18446744073709551617", 3000), Ending::Close, kFaulty},
+    {"LengthsThatDiffer", false,
+     "HTTP/1.0 200 OK\r\nContent-Length: 3000\r\nContent-Length: 2000\r\n\r\n" + Body(3000), Ending::Close,
+     kFaulty},
+    {"LengthListedTwiceEqual", false, WithLength("3000, 3000", 3000), Ending::KeepOpen, "OK", Body(3000),
+     "closed"},
 };
 
 class DownloadEnding : public DownloadEndings, public ::testing::WithParamInterface<EndingRow> {};
@@ -102,14 +166,14 @@ TEST_P(DownloadEnding, LogLineMatchesTheFolder) {
   const auto& certificates = TestCertificates::Get();
   std::optional<EndingServer::TlsKeys> keys;
   if (row.tls) keys = EndingServer::TlsKeys{certificates.serverCertificatePem, certificates.serverKeyPem};
-  EndingServer server(row.Reply(), row.ending, keys);
+  EndingServer server(row.reply, row.ending, keys);
   ASSERT_NE(server.Port(), 0);
   WriteFile(downloads / "f1.puz", kEarlier);
 
   const std::string url =
       std::string(row.tls ? "https" : "http") + "://127.0.0.1:" + Str(server.Port()) + "/f<D>.puz";
   EXPECT_EQ(RunDays(url, 1), "f1.puz ... " + row.outcome + EndOfLine);
-  EXPECT_EQ(FileContent(downloads / "f1.puz"), row.outcome == "OK" ? Body(row.sent) : kEarlier);
+  EXPECT_EQ(FileContent(downloads / "f1.puz"), row.outcome == "OK" ? row.saved : kEarlier);
   EXPECT_EQ(CountEntries(downloads), 1) << "nothing beside the file";
   if (row.clientSide) {
     EXPECT_TRUE(server.ClientClosed());

@@ -399,6 +399,9 @@ TEST_F(DownloadRun, SourceProblems) {
   EXPECT_EQ(server.Connections(), 0);
 }
 
+// The body is whole at its length while the connection stays open: the
+// completion that shows the alert is found in the middle of a read, and the
+// alert's own event loop runs before that read is over.
 TEST_F(DownloadRun, SourceListEmptiedDuringARun) {
   server.Hold();
   auto w = Open({"Daily\thttp://127.0.0.1:{port}/f<D>.puz"});
@@ -418,7 +421,7 @@ TEST_F(DownloadRun, SourceListEmptiedDuringARun) {
     }
   });
   watch.start(5);
-  server.ReleaseHeld(kOK + "data");
+  server.SendToHeld("HTTP/1.0 200 OK\r\nContent-Length: 4\r\n\r\ndata");
   ASSERT_TRUE(WaitFor([&] { return !Access::InProgress(*w); }));
   EXPECT_EQ(w->EditField7->Text(), "f1.puz ... OK\n");
   EXPECT_EQ(shownDuringAlert, "f1.puz ... OK\n") << "the alert shows after the log line";

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -17,10 +19,22 @@ void GuiTest::SetUp() {
   ASSERT_TRUE(folder.isValid());
   KeepForTheTest(Seams::ApplicationFolder(Folder()));
   KeepForTheTest(Seams::PreferencesFolder(Folder()));
-  KeepForTheTest(Seams::RespondToAlerts([this](const std::string& text) { alerts.push_back(text); }));
+  KeepForTheTest(Seams::RespondToAlerts([this](const std::string& text) {
+    alerts.push_back(text);
+    RunModalLoop();
+  }));
   KeepForTheTest(Seams::RespondToUnhandledExceptions([this](std::exception_ptr) { ++exceptionReports; }));
   KeepForTheTest(Seams::RespondToShowModal([](Window&) {}));
   KeepForTheTest(Seams::RespondToShowURL([this](const std::string& url) { shownURLs.push_back(url); }));
+}
+
+// What a real alert does while it waits for the user: the event loop runs
+// inside the call (work posted before it, timers, sockets) until it is
+// dismissed.
+void GuiTest::RunModalLoop() {
+  QEventLoop modal;
+  QTimer::singleShot(kModalMs, &modal, &QEventLoop::quit);
+  modal.exec();
 }
 
 void GuiTest::TearDown() {

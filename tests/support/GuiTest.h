@@ -1,4 +1,5 @@
-// Fixture for tests that build real windows: it records alerts, unhandled
+// Fixture for tests that build real windows: it records alerts (each runs a
+// nested event loop for a moment, as a real modal alert does), unhandled
 // exceptions and web pages to open instead of showing them, points the application and
 // preferences folders at a temporary folder, and leaves no window, global
 // or seam behind.
@@ -28,6 +29,10 @@ class GuiTest : public ::testing::Test {
   static void ChooseMenu(Window& window, const std::string& itemName);
   // Lets the event loop run until condition holds (bounded wait).
   static bool WaitFor(const std::function<bool()>& condition);
+  // Runs the event loop inside the call for kModalMs, as a modal window does
+  // until it is dismissed.
+  static void RunModalLoop();
+  static constexpr int kModalMs = 20;
   // Keeps a seam set until the test ends; TearDown puts every seam back.
   void KeepForTheTest(Seams::Override seam) { mSeams.push_back(std::move(seam)); }
 

@@ -1,5 +1,8 @@
 // The Sources window's OK while a download run is in progress: the run goes
 // on with the first source of the new list, or ends when the list is empty.
+// Each body comes with its length, so a completion is found in the middle of
+// a read; the alerts that end a run then run their own event loop (as a real
+// modal does) from inside that completion.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,7 +27,7 @@ class winSourcesDuringRunTest : public GuiTest {
     fs::create_directory(downloads);
     KeepForTheTest(Seams::RespondToFolderDialogs(
         [downloads](const SelectFolderDialog&) { return std::make_shared<FolderItem>(downloads); }));
-    const std::string base = "http://127.0.0.1:" + Str(server.Port()) + "/";
+    base = "http://127.0.0.1:" + Str(server.Port()) + "/";
     winMainDriver::WriteSources(Folder(), {"a\t" + base + "a<D>.puz", "b\t" + base + "b<D>.puz"});
   }
 
@@ -41,7 +44,7 @@ class winSourcesDuringRunTest : public GuiTest {
         edit(*sources);
         sources->PushButton1->Push();
       }
-      return "HTTP/1.0 200 OK\r\n\r\nbody";
+      return "HTTP/1.0 200 OK\r\nContent-Length: 4\r\n\r\nbody";
     });
     EXPECT_TRUE(winMainDriver::RunToEnd(*w));
     std::vector<std::string> paths;
@@ -50,6 +53,7 @@ class winSourcesDuringRunTest : public GuiTest {
   }
 
   ScriptedServer server;
+  std::string base;
 };
 }  // namespace
 
@@ -64,5 +68,14 @@ TEST_F(winSourcesDuringRunTest, AnEmptiedListEndsTheRun) {
     while (sources.Listbox1->ListCount() > 0) sources.Listbox1->RemoveRow(0);
   });
   EXPECT_EQ(paths, (std::vector<std::string>{"/b1.puz"}));
+  EXPECT_EQ(alerts, std::vector<std::string>{"No source selected"});
+  EXPECT_EQ(winMain()->PushButton1->Caption(), "Start");
+}
+
+TEST_F(winSourcesDuringRunTest, ASourceWithoutAFileNameEndsTheRunWithItsAlert) {
+  auto paths = RunWith([this](class winSources& sources) { sources.Listbox1->SetCell(0, 1, base + "d<D>/"); });
+  EXPECT_EQ(paths, (std::vector<std::string>{"/b1.puz"}));
+  EXPECT_EQ(alerts, std::vector<std::string>{"Error extracting file name from URL"});
+  EXPECT_EQ(winMain()->EditField7->Text(), "b1.puz ... OK" + EndOfLine);
   EXPECT_EQ(winMain()->PushButton1->Caption(), "Start");
 }

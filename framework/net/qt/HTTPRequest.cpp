@@ -1,19 +1,8 @@
 #include "framework/net/qt/HTTPRequest.h"
 
-#include <algorithm>
 #include <cerrno>
 
 #include "framework/net/qt/CallLater.h"
-
-namespace {
-// The announced body length; -1 when the head announces none.
-int64_t ContentLength(const InternetHeaders& headers) {
-  const std::string text = headers.Value("Content-Length");
-  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
-    return -1;
-  return std::stoll(text);
-}
-}  // namespace
 
 void HTTPRequestRelease::operator()(HTTPRequest* request) const {
   request->Stop();
@@ -35,13 +24,13 @@ HTTPRequest::HTTPRequest(RequestPlan plan, std::unique_ptr<AtomicFile> file, Com
       mSocket({[this] { Connected(); }, [this](const char* data, size_t size) { Receive(data, size); },
                [this](StreamSocket::Ending how) { Closed(how); }, [this](int code) { Fail(code); }}) {}
 
-int HTTPRequest::Start() {
+void HTTPRequest::Start() {
+  if (mPlan.error != 0) return Fail(mPlan.error);
   // TLS straight to the server is set up before connecting; through a
   // tunnel, once the proxy has opened it.
   if (mPlan.tls && mPlan.tunnel.empty() && !(mTls = TlsChannel::Open(mPlan.peerName, mPlan.server)))
-    return EPROTO;
+    return Fail(EPROTO);
   mSocket.Connect(mPlan.host, mPlan.port);
-  return 0;
 }
 
 void HTTPRequest::Connected() {
@@ -103,31 +92,53 @@ void HTTPRequest::Consume(const char* data, size_t size) {
 // A proxy that opens the tunnel answers 2xx and then carries the TLS
 // connection to the server; any other answer is the response itself.
 void HTTPRequest::TakeHead(const char* data, size_t size) {
-  const size_t headBytes = mHead.Take(data, size);
-  if (mHead.TooLarge()) return Fail(EBADMSG);
-  if (!mHead.Complete()) return;
-  data += headBytes;
-  size -= headBytes;
-  const int status = mHead.Status();
-  if (mPhase == Phase::Tunnelling && status >= 200 && status < 300) {
-    mHead = ResponseHead();
-    StartTls();
-    if (mPhase != Phase::Finished && size > 0) Receive(data, size);
-    return;
+  for (;;) {
+    const size_t headBytes = mHead.Take(data, size);
+    if (mHead.TooLarge()) return Fail(EBADMSG);
+    // A response without a status line has no head to wait for.
+    if (mHead.FirstLineEnded() && mHead.Status() == 0) return Finish();
+    if (!mHead.Complete()) return;
+    data += headBytes;
+    size -= headBytes;
+    const int status = mHead.Status();
+    if (status >= 100 && status < 200 && status != 101) {
+      mHead = ResponseHead();
+      mAfterInterim = true;
+      if (size == 0) return;
+      continue;
+    }
+    if (mPhase == Phase::Tunnelling && status >= 200 && status < 300) {
+      mHead = ResponseHead();
+      mAfterInterim = false;
+      StartTls();
+      if (mPhase != Phase::Finished && size > 0) Receive(data, size);
+      return;
+    }
+    return StartBody(data, size);
   }
+}
+
+void HTTPRequest::StartBody(const char* data, size_t size) {
   mPhase = Phase::Body;
   mHeaders = mHead.Headers();
-  mBodyLeft = ContentLength(*mHeaders);
-  if (mBodyLeft == 0) return Finish();
+  const BodyFraming framing = FrameBody(mHead.Status(), *mHeaders);
+  if (framing.kind == BodyFraming::Kind::Faulty) return Fail(EBADMSG);
+  mBody.emplace(framing, [this](const char* bytes, size_t count) { return !mFile || mFile->Write(bytes, count); });
+  if (mBody->Current() == ResponseBody::State::Whole) return Finish();
   if (size > 0) TakeBody(data, size);
 }
 
 void HTTPRequest::TakeBody(const char* data, size_t size) {
-  if (mBodyLeft >= 0) size = static_cast<size_t>(std::min<int64_t>(mBodyLeft, static_cast<int64_t>(size)));
-  if (mFile && !mFile->Write(data, size)) return Fail(1);
-  if (mBodyLeft < 0) return;
-  mBodyLeft -= static_cast<int64_t>(size);
-  if (mBodyLeft == 0) Finish();
+  switch (mBody->Take(data, size)) {
+    case ResponseBody::State::Open:
+      return;
+    case ResponseBody::State::Whole:
+      return Finish();
+    case ResponseBody::State::Malformed:
+      return Fail(EBADMSG);
+    case ResponseBody::State::SinkFailed:
+      return Fail(1);
+  }
 }
 
 // Over TLS, a close of the connection itself may be anyone's on the path.
@@ -142,11 +153,13 @@ void HTTPRequest::Ended(bool clean) {
       return Fail(ECONNRESET);
     case Phase::Tunnelling:
     case Phase::Head:
-      return Finish();
+      // Nothing at all, or what is no status line: a response without a
+      // status. Anything else is a head cut short.
+      if (clean && !mAfterInterim && mHead.Status() == 0) return Finish();
+      return Fail(ECONNRESET);
     case Phase::Body:
-      // A body with a length that ends here is short of it.
-      if (!clean || mBodyLeft >= 0) return Fail(ECONNRESET);
-      return Finish();
+      if (clean && mBody->EndsWithTheConnection()) return Finish();
+      return Fail(ECONNRESET);
     case Phase::Finished:
       return;
   }
@@ -156,21 +169,33 @@ void HTTPRequest::Ended(bool clean) {
 // body is then completed beside its target, and only its rename is left.
 void HTTPRequest::Finish() {
   if (mFile && !mFile->Complete()) return Fail(1);
+  auto body = std::make_shared<std::unique_ptr<AtomicFile>>(std::move(mFile));
+  Completion completion = std::move(mCompletion);
   if (mTls) {
     mTls->Close();
     mSocket.Write(mTls->TakeOutput());
   }
   const InternetHeadersPtr headers = mHeaders ? mHeaders : mHead.Headers();
-  std::unique_ptr<AtomicFile> body = std::move(mFile);
-  const Completion completion = std::move(mCompletion);
-  Stop();
-  if (completion) completion(mHead.Status(), headers, std::move(body));
+  Report([completion = std::move(completion), status = mHead.Status(), headers, body] {
+    if (completion) completion(status, headers, std::move(*body));
+  });
 }
 
 void HTTPRequest::Fail(int code) {
-  const Failure failure = std::move(mFailure);
+  Report([failure = std::move(mFailure), code] {
+    if (failure) failure(code);
+  });
+}
+
+// The first report wins; the call that found the end returns before it is
+// made, so nothing of this request is in use while a handler runs.
+void HTTPRequest::Report(std::function<void()> report) {
+  if (mPhase == Phase::Finished) return;
   Stop();
-  if (failure) failure(code);
+  mReport = std::make_shared<std::function<void()>>(std::move(report));
+  CallLater([pending = std::weak_ptr<std::function<void()>>(mReport)] {
+    if (const std::shared_ptr<std::function<void()>> report = pending.lock()) (*report)();
+  });
 }
 
 void HTTPRequest::Stop() {
@@ -178,5 +203,6 @@ void HTTPRequest::Stop() {
   mCompletion = nullptr;
   mFailure = nullptr;
   mFile.reset();
+  mReport.reset();
   mSocket.Close();
 }

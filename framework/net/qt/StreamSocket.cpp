@@ -102,12 +102,7 @@ StreamSocket::~StreamSocket() { Close(); }
 void StreamSocket::Connect(const std::string& host, int port) {
   mPort = port;
   std::vector<sockaddr_storage> literal = LiteralAddress(host);
-  if (!literal.empty()) {
-    mInsideConnect = true;
-    Resolved(std::move(literal));
-    mInsideConnect = false;
-    return;
-  }
+  if (!literal.empty()) return Resolved(std::move(literal));
   mLookup = std::make_unique<QObject>();
   QHostInfo::lookupHost(QString::fromStdString(host), mLookup.get(), [this](const QHostInfo& info) {
     mLookup.release()->deleteLater();  // it is delivering this call
@@ -233,19 +228,10 @@ void StreamSocket::End(int code) {
   }
 }
 
-// A failure found inside Connect is reported once control is back in the
-// event loop, as any other is.
 void StreamSocket::Fail(int code) {
   const std::function<void(int)> failed = mHandlers.failed;
   Close();
-  if (mInsideConnect) {
-    mDeferredFailure = code;
-    QTimer::singleShot(0, mReadNotifier.get(), [this] {
-      if (mDeferredFailure != 0) Fail(std::exchange(mDeferredFailure, 0));
-    });
-  } else if (failed) {
-    failed(code);
-  }
+  if (failed) failed(code);
 }
 
 void StreamSocket::Close() {
@@ -253,7 +239,6 @@ void StreamSocket::Close() {
   mAddresses.clear();
   mNextAddress = 0;
   mUnsent.clear();
-  mDeferredFailure = 0;
   CloseSocket();
 }
 

@@ -26,9 +26,9 @@ class StreamSocket {
     Closed,  // an orderly close: everything it sent has arrived
     Reset,   // a reset (or a broken pipe): what it sent may be cut short
   };
+  // connected and failed may be called from inside Connect, when the
+  // connection is made or fails at once (as to this machine's own addresses).
   struct Handlers {
-    // Also from inside Connect, when the connection is made at once (as to
-    // this machine's own addresses); a failure is never reported from there.
     std::function<void()> connected;
     std::function<void(const char* data, size_t size)> received;
     // The peer ended the connection.
@@ -72,7 +72,5 @@ class StreamSocket {
   int mPort = 0;
   int mFd = -1;
   bool mConnected = false;
-  bool mInsideConnect = false;
-  int mDeferredFailure = 0;  // a failure found inside Connect, until reported
   std::string mUnsent;
 };

@@ -1,0 +1,86 @@
+#include "framework/net/ChunkedBody.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+namespace {
+// A size of at most 15 hex digits cannot overflow.
+constexpr size_t kMaxSizeDigits = 15;
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The size a chunk's line gives: hex digits, then optional blanks and
+// extensions after ";".
+std::optional<uint64_t> ChunkSize(const std::string& line) {
+  size_t digits = 0;
+  uint64_t size = 0;
+  for (; digits < line.size() && HexDigit(line[digits]) >= 0; ++digits)
+    size = size * 16 + static_cast<uint64_t>(HexDigit(line[digits]));
+  if (digits == 0 || digits > kMaxSizeDigits) return std::nullopt;
+  const size_t rest = line.find_first_not_of(" \t", digits);
+  if (rest != std::string::npos && line[rest] != ';') return std::nullopt;
+  return size;
+}
+}  // namespace
+
+ChunkedBody::State ChunkedBody::Take(const char* data, size_t size) {
+  while (size > 0 && mState == State::Open) {
+    if (mStep == Step::Data) {
+      const size_t piece = static_cast<size_t>(std::min<uint64_t>(mDataLeft, size));
+      if (!mSink(data, piece)) return mState = State::SinkFailed;
+      data += piece;
+      size -= piece;
+      mDataLeft -= piece;
+      if (mDataLeft == 0) mStep = Step::DataEnd;
+    } else if (TakeLine(data, size)) {
+      LineEnded();
+    }
+  }
+  return mState;
+}
+
+bool ChunkedBody::TakeLine(const char*& data, size_t& size) {
+  const void* found = std::memchr(data, '\n', size);
+  const size_t taken = found ? static_cast<size_t>(static_cast<const char*>(found) - data) + 1 : size;
+  mLine.append(data, found ? taken - 1 : taken);
+  data += taken;
+  size -= taken;
+  if (mLine.size() > kMaxLine) {
+    mState = State::Malformed;
+    return false;
+  }
+  if (found && !mLine.empty() && mLine.back() == '\r') mLine.pop_back();
+  return found != nullptr;
+}
+
+void ChunkedBody::LineEnded() {
+  const std::string line = std::move(mLine);
+  mLine.clear();
+  switch (mStep) {
+    case Step::SizeLine: {
+      const std::optional<uint64_t> chunk = ChunkSize(line);
+      if (!chunk) {
+        mState = State::Malformed;
+      } else {
+        mDataLeft = *chunk;
+        mStep = *chunk == 0 ? Step::Trailer : Step::Data;
+      }
+      return;
+    }
+    case Step::DataEnd:
+      if (!line.empty()) mState = State::Malformed;
+      mStep = Step::SizeLine;
+      return;
+    case Step::Trailer:
+      if (line.empty()) mState = State::Whole;
+      return;
+    case Step::Data:
+      return;
+  }
+}

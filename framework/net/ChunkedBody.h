@@ -1,0 +1,45 @@
+// Decodes a body sent in the chunked transfer coding as its bytes arrive:
+// each chunk is a line with its size in hex (chunk extensions after ";" are
+// ignored), the chunk's bytes and a line end; a chunk of size 0 is the last,
+// followed by trailer lines up to an empty line. Line ends are CRLF or a
+// bare LF. The chunks' bytes go to the sink, nothing else does.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class ChunkedBody {
+ public:
+  // False when the bytes could not be kept.
+  using Sink = std::function<bool(const char* data, size_t size)>;
+  enum class State {
+    Open,       // more is to come
+    Whole,      // the last chunk and its trailer have arrived
+    Malformed,  // what arrived is no chunked body
+    SinkFailed,
+  };
+  // Lines longer than this (a chunk's size line, a trailer line) are not
+  // buffered: the body is malformed.
+  static constexpr size_t kMaxLine = 8 * 1024;
+
+  explicit ChunkedBody(Sink sink) : mSink(std::move(sink)) {}
+
+  // Takes bytes that arrived; once the body is whole, later bytes are no
+  // part of it and are ignored.
+  State Take(const char* data, size_t size);
+  State Current() const { return mState; }
+
+ private:
+  enum class Step { SizeLine, Data, DataEnd, Trailer };
+  // Adds to the line under way; true once its line end has arrived.
+  bool TakeLine(const char*& data, size_t& size);
+  void LineEnded();
+
+  Sink mSink;
+  State mState = State::Open;
+  Step mStep = Step::SizeLine;
+  std::string mLine;
+  uint64_t mDataLeft = 0;
+};
