@@ -1,8 +1,10 @@
 #include "framework/net/RequestURL.h"
 
+#include <arpa/inet.h>
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 // The decimal port 1 to 65535; 0 for anything else.
@@ -30,16 +32,35 @@ std::string PercentEncoded(const std::string& text) {
   return encoded;
 }
 
-// What a URL's host may hold: letters, digits, "-._~", the sub-delimiters
-// and "%" escapes; inside the brackets of an IPv6 literal (with its zone),
-// ":" too.
-bool IsHost(const std::string& host, bool bracketed) {
+// Whether every "%" in text starts an escape: "%" and two hex digits.
+bool EveryPercentEscapes(const std::string& text) {
+  for (auto at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+    if (at + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[at + 1])) ||
+        !std::isxdigit(static_cast<unsigned char>(text[at + 2])))
+      return false;
+  }
+  return true;
+}
+
+// What a URL's host name may hold: letters, digits, "-._~", the
+// sub-delimiters and "%" escapes; in an IPv6 zone, ":" too.
+bool IsName(const std::string& text, bool zone) {
   static const std::string kMarks = "-._~!$&'()*+,;=%";
-  return !host.empty() && std::all_of(host.begin(), host.end(), [bracketed](unsigned char c) {
+  const auto allowed = [zone](unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           kMarks.find(static_cast<char>(c)) != std::string::npos ||
-           (bracketed && c == ':');
-  });
+           kMarks.find(static_cast<char>(c)) != std::string::npos || (zone && c == ':');
+  };
+  return !text.empty() && std::all_of(text.begin(), text.end(), allowed) && EveryPercentEscapes(text);
+}
+
+// What stands inside brackets: an IPv6 address, optionally followed by "%"
+// and a zone (written "%25" in a URL, or with the bare "%" of the system's
+// own address text).
+bool IsIPv6Literal(const std::string& text) {
+  const auto percent = text.find('%');
+  in6_addr address{};
+  return inet_pton(AF_INET6, text.substr(0, percent).c_str(), &address) == 1 &&
+         (percent == std::string::npos || IsName(text.substr(percent + 1), true));
 }
 }  // namespace
 
@@ -52,11 +73,12 @@ RequestURL::RequestURL(const std::string& url) {
     secure = strcasecmp(scheme.c_str(), "https") == 0;
     rest = url.substr(schemeEnd + 3);
   }
+  rest = rest.substr(0, rest.find('#'));  // the fragment stays with the client
   port = secure ? 443 : 80;
   auto slash = rest.find('/');
   authority = rest.substr(0, slash);
   if (slash != std::string::npos) path = PercentEncoded(rest.substr(slash));
-  whole = url.substr(0, url.size() - rest.size()) + authority + (slash != std::string::npos ? path : "");
+  whole = (scheme.empty() ? "http" : scheme) + "://" + authority + (slash != std::string::npos ? path : "");
 
   size_t hostEnd = authority.size();
   bool closed = true;
@@ -74,7 +96,8 @@ RequestURL::RequestURL(const std::string& url) {
     portNamed = true;
     port = authority[hostEnd] == ':' ? ParsePort(authority.substr(hostEnd + 1)) : 0;
   }
-  wellFormed = std::all_of(scheme.begin(), scheme.end(), Visible) && closed && IsHost(host, bracketed) &&
+  wellFormed = std::all_of(scheme.begin(), scheme.end(), Visible) && closed &&
+               (bracketed ? IsIPv6Literal(host) : IsName(host, false)) &&
                port != 0;
 }
 

@@ -1,6 +1,7 @@
 // The parts of a URL that a request needs. The URL is split after its first
-// "://"; the host runs to the next "/", with an optional ":" and port after
-// it, and the rest is the path. Only "https" before the "://" changes
+// "://"; from the next "#" on stands the fragment, which no request
+// carries; the host runs to the next "/", with an optional ":" and port
+// after it, and the rest is the path. Only "https" before the "://" changes
 // anything: the request then goes over TLS, to port 443 by default.
 // The path is sent percent-encoded where a request line cannot carry its
 // bytes as they are (a space, a control byte, a byte beyond ASCII); a URL
@@ -15,14 +16,18 @@ struct RequestURL {
   bool secure = false;
   // False for a URL of which no well-formed request can be made: text
   // before "://" that a request line cannot carry, an empty host or one with
-  // a byte no host may hold, a "[" left unclosed, or no usable port.
+  // a byte no host may hold or a "%" that starts no escape, brackets around
+  // what is no IPv6 address (a "%" and a zone may follow it), a "[" left
+  // unclosed, or no usable port.
   bool wellFormed = false;
   std::string host;       // without the brackets of an IPv6 literal
   int port = 80;          // 0 when the URL names no usable port
   bool portNamed = false;
   std::string authority;  // host and port as the URL writes them: the "Host" value
   std::string path = "/";  // as the request line sends it
-  std::string whole;       // the URL as a proxy's request line sends it: with the path above
+  // The URL as a proxy's request line sends it: with the path above, and
+  // "http://" in front when the URL names no scheme.
+  std::string whole;
 
   // host:port, always with the port: what a CONNECT asks the proxy for.
   std::string HostAndPort() const;
