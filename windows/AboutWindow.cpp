@@ -57,9 +57,10 @@ void AboutWindow::CreateControls0() {
     {StatAppVersion,   "StatAppVersion",    20, 112, 244,  12, Lock::None, 2, "",    {.Text = "kAppVersion", .TextSize = 10, .TextAlign = 1}},
     {EditAppCredits,   "EditAppCredits",     0, 132, 284, 140, Lock::All,  3, "",    {.Text = "Plain Text: kAppCredits\rHTML Text: kAppCreditsHTML", .TextSize = 12,
                                                                                       .Multiline = true, .ReadOnly = true, .ScrollBarVertical = true,
-                                                                                      .ScrollBarHorizontal = false, .Styled = true}},
+                                                                                      .ScrollBarHorizontal = false, .Styled = true, .AccessibleName = "Credits"}},
     {StatAppCopyright, "StatAppCopyright",  20, 280, 244,  32, Lock::None, 4, "",    {.Text = "kAppCopyright", .TextSize = 10, .Multiline = true, .TextAlign = 1}},
-    {TrelvoIconCanvas, "TrelvoIconCanvas",  34, 324, 216,  30, Lock::None, 5, "",    {}},
+    {TrelvoIconCanvas, "TrelvoIconCanvas",  34, 324, 216,  30, Lock::None, 5, "",    {.AccessibleName = "Pelmora home page", .AcceptFocus = true,
+                                                                                      .AccessibleRole = AccessibleRole::Link}},
   });
   Bind(AppIconCanvas->Paint, &AboutWindow::AppIconCanvas_Paint);
   Bind(StatAppName->Open, &AboutWindow::StatAppName_Open);

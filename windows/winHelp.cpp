@@ -27,7 +27,8 @@ void winHelp::CreateControls0() {
   BuildControls({
     // control   name          left top width height locks      tab inside settings
     {EditField1, "EditField1",  -2,  -2, 402,  402,  Lock::All,  0, "",    {.Text = kHelpText, .TextSize = 12, .Multiline = true, .ReadOnly = true,
-                                                                            .ScrollBarVertical = true, .ScrollBarHorizontal = false, .Styled = true}},
+                                                                            .ScrollBarVertical = true, .ScrollBarHorizontal = false, .Styled = true,
+                                                                            .AccessibleName = "Help"}},
   });
   Bind(EditField1->Open, &winHelp::EditField1_Open);
 }

@@ -28,14 +28,14 @@ void winPrefs::CreateControls() { CreateControls0(); }
 void winPrefs::CreateControls0() {
   BuildControls({
     // control    name           left top  width height locks     tab inside settings
-    {StaticText3, "StaticText3",  20,  46, 100,  20, Lock::None,  0, "", {.Text = "Proxy Server:"}},
+    {StaticText3, "StaticText3",  20,  46, 100,  20, Lock::None,  0, "", {.Text = "Proxy Server:", .LabelFor = "txtProxy"}},
     {txtProxy,    "txtProxy",     20,  64, 192,  22, Lock::None,  1, "", {}},
-    {StaticText4, "StaticText4", 224,  46,  46,  20, Lock::None,  2, "", {.Text = "Port:"}},
+    {StaticText4, "StaticText4", 224,  46,  46,  20, Lock::None,  2, "", {.Text = "Port:", .LabelFor = "txtPort"}},
     {txtPort,     "txtPort",     224,  64,  56,  22, Lock::None,  3, "", {}},
     {checkAuth,   "checkAuth",    20,  98, 260,  20, Lock::None,  4, "", {.Text = "Proxy Server requires Authentication"}},
-    {StaticText5, "StaticText5",  20, 130, 100,  20, Lock::None,  5, "", {.Text = "Username:"}},
+    {StaticText5, "StaticText5",  20, 130, 100,  20, Lock::None,  5, "", {.Text = "Username:", .LabelFor = "txtUsername"}},
     {txtUsername, "txtUsername",  20, 148, 128,  22, Lock::None,  6, "", {}},
-    {StaticText6, "StaticText6", 180, 130, 100,  20, Lock::None,  7, "", {.Text = "Password:"}},
+    {StaticText6, "StaticText6", 180, 130, 100,  20, Lock::None,  7, "", {.Text = "Password:", .LabelFor = "txtPassword"}},
     {txtPassword, "txtPassword", 180, 148, 100,  22, Lock::None,  8, "", {.Password = true}},
     {cmdSave,     "cmdSave",     212, 195,  69,  20, Lock::None,  9, "", {.Text = "Save", .Default = true}},
     {cmdCancel,   "cmdCancel",   131, 195,  69,  20, Lock::None, 10, "", {.Text = "Cancel", .Cancel = true}},

@@ -1,44 +1,32 @@
 #include "framework/gui/Canvas.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWidget>
-#include <functional>
 
 #include "framework/gui/Graphics.h"
+#include "framework/gui/qt/CanvasWidget.h"
 #include "framework/gui/qt/GraphicsPainter.h"
 #include "framework/gui/qt/Native.h"
 
 namespace {
-class CanvasWidget : public QWidget {
- public:
-  using QWidget::QWidget;
-  std::function<void(QPainter&)> onPaint;
-  std::function<void(int, int)> onMouseDown;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    if (onPaint) onPaint(painter);
+QAccessible::Role Role(AccessibleRole role) {
+  switch (role) {
+    case AccessibleRole::Link: return QAccessible::Link;
+    case AccessibleRole::Default: break;
   }
-  void mousePressEvent(QMouseEvent* event) override {
-    QPoint at = event->position().toPoint();
-    if (onMouseDown) onMouseDown(at.x(), at.y());
-  }
-};
+  return QAccessible::Client;  // the toolkit's role for a plain widget
+}
 }  // namespace
 
 Canvas::Canvas(Settings settings) : RectControl(settings) {
-  NativeAccess::SetWidgetMaker(*this, [this](QWidget* parent) {
-    auto widget = new CanvasWidget(parent);
-    widget->setFocusPolicy(Qt::NoFocus);
-    widget->setAutoFillBackground(true);  // erases its background before each paint
+  NativeAccess::SetWidgetMaker(*this, [this, settings](QWidget* parent) {
+    auto widget = new CanvasWidget(parent, settings.AcceptFocus, Role(settings.AccessibleRole));
     widget->onPaint = [this, widget](QPainter& painter) {
       Graphics::Painter on{painter};
       Graphics g(on, widget->width(), widget->height());
       Paint.Raise(g);
     };
     widget->onMouseDown = [this](int x, int y) { MouseDown.Raise(x, y); };
+    widget->onPress = [this, widget] { MouseDown.Raise(widget->width() / 2, widget->height() / 2); };
     return widget;
   });
 }
@@ -48,5 +36,6 @@ Canvas::~Canvas() {
   if (auto widget = static_cast<CanvasWidget*>(NativeWidget(*this))) {
     widget->onPaint = nullptr;
     widget->onMouseDown = nullptr;
+    widget->onPress = nullptr;
   }
 }

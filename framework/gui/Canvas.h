@@ -1,4 +1,7 @@
 // A rectangle that the window paints itself and that reports mouse clicks.
+// One that takes the focus (AcceptFocus) is pressed from the keyboard too:
+// Return, Enter or Space, or assistive technology's press action, raise
+// MouseDown as a click at its centre would.
 #pragma once
 
 #include "framework/gui/RectControl.h"
@@ -7,7 +10,7 @@ class Graphics;
 
 class Canvas : public RectControl {
  public:
-  using Settings = ControlSettings<SettingsTaken{}>;
+  using Settings = ControlSettings<SettingsTaken{.Focusable = true}>;
   explicit Canvas(Settings settings = {});
   ~Canvas() override;
 

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "framework/gui/AccessibleRole.h"
+
 // Groups of settings that a control may take, beyond those every control takes.
 struct SettingsTaken {
   bool Text = false;         // Text
@@ -20,6 +22,7 @@ struct SettingsTaken {
   bool Columns = false;      // ColumnCount, ColumnWidths, HasHeading, SelectionType,
                              // EnableDragReorder, ColumnsResizable
   bool LabelFor = false;     // LabelFor
+  bool Focusable = false;    // AcceptFocus, AccessibleRole
 };
 
 // The type of a setting that the control does not take: it has only its
@@ -79,4 +82,9 @@ struct ControlSettings {
   // A label: the control that it labels, by its name in the layout. The
   // two are then related for assistive technology.
   Setting<taken.LabelFor, std::string> LabelFor{};
+  // A control that by its kind takes no keyboard focus (a canvas) takes it
+  // from Tab and Shift+Tab, a click still giving it none; and what
+  // assistive technology announces it as.
+  Setting<taken.Focusable, bool> AcceptFocus{};
+  Setting<taken.Focusable, ::AccessibleRole> AccessibleRole{};
 };

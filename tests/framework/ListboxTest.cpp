@@ -9,6 +9,7 @@
 
 #include "framework/gui/Listbox.h"
 #include "framework/gui/Window.h"
+#include "framework/gui/qt/ListTable.h"
 #include "framework/gui/qt/Native.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ListboxDriver.h"
@@ -124,4 +125,30 @@ TEST_F(ListboxTest, HandledEventsSkipTheListsOwnHandling) {
   list.EditCell(1, 1);  // moving on keeps the text
   EXPECT_EQ(driver::EditedCell(list), (std::pair{1, 1}));
   EXPECT_EQ(list.Cell(0, 0), "yz");
+}
+
+// However narrow its column, a shortened cell marks what it leaves out and
+// shows no half of a character beyond U+FFFF (a half would not survive a
+// round trip through UTF-8).
+TEST_F(ListboxTest, AShortenedCellMarksWhatItLeavesOutAndKeepsCharactersWhole) {
+  Listbox& list = *w->List;
+  auto& table = static_cast<ListTable&>(driver::Table(list));
+  const QString ellipsis = QString::fromUtf8("\u2026");
+  const std::string texts[] = {"Daily \U0001F600\U0001F600\U0001F600 puzzle",
+                               "https://www.example.org/puzzles/a"};
+  for (int row = 0; row < 2; ++row) list.SetCell(row, 0, texts[row]);
+  for (int width = 100; width >= table.horizontalHeader()->minimumSectionSize(); width -= 2) {
+    table.SetColumnWidths(QString::number(width));
+    for (int row = 0; row < 2; ++row) {
+      QString whole = QString::fromStdString(texts[row]);
+      QString shown = driver::ShownText(list, row, 0);
+      SCOPED_TRACE(std::to_string(width) + " pixels: " + shown.toStdString());
+      qsizetype mark = shown.indexOf(ellipsis);
+      ASSERT_GE(mark, 0);
+      EXPECT_TRUE(whole.startsWith(shown.left(mark)));
+      EXPECT_TRUE(whole.endsWith(shown.mid(mark + 1)));
+      EXPECT_EQ(QString::fromUtf8(shown.toUtf8()), shown);
+    }
+  }
+  EXPECT_EQ(list.Cell(0, 0), texts[0]);
 }

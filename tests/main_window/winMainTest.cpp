@@ -16,6 +16,7 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/qt/Native.h"
 #include "main_window/winMain.h"
+#include "tests/support/AccessibleControls.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/winMainTestAccess.h"
 #include "windows/MiscUtilities.h"
@@ -234,48 +235,34 @@ TEST_F(winMainTest, TheQuitShortcutClosesTheWindowAndWritesTheSettings) {
 }
 
 // A screen reader tells the date fields apart by their names, reads the
-// status log by its name and the source menu by its chosen source; a row's
-// label is tied to the row's first control (the toolkit's label relation,
-// one control per label).
+// status log by its name, the source menu by its chosen source and the
+// button by its caption; a row's label is tied to the row's first control
+// (the toolkit's label relation, one control per label). No control that
+// takes the focus goes unnamed.
 TEST_F(winMainTest, AssistiveTechnologyReadsEachFieldByItsRowAndPart) {
   auto w = winMain();
   for (auto name : {"Daily", "Weekly"}) w->PopupMenu1->AddRow(name);
   w->PopupMenu1->SetListIndex(1);
-  struct Named {
-    const char* control;
-    const char* name;
-    const char* label;  // the label tied to it, "" for none
-  };
-  const Named named[] = {
+  const std::vector<AccessibleControl> expected = {
       {"EditField1", "First Date, month", "StaticText1"},
       {"EditField2", "First Date, day", ""},
       {"EditField3", "First Date, year", ""},
       {"EditField4", "Last Date, month", "StaticText2"},
       {"EditField5", "Last Date, day", ""},
       {"EditField6", "Last Date, year", ""},
-      {"EditField7", "Status log", ""},
+      {"PushButton1", "Start", ""},
       {"PopupMenu1", "Weekly", "StaticText3"},
+      {"EditField7", "Status log", ""},
   };
-  auto names = [](const QList<QPair<QAccessibleInterface*, QAccessible::Relation>>& related) {
-    std::vector<std::string> objects;
-    for (const auto& [other, relation] : related)
-      objects.push_back(other->object()->objectName().toStdString());
-    return objects;
-  };
-  for (const Named& n : named) {
-    SCOPED_TRACE(n.control);
-    QWidget* widget = NativeWidget(*w->Control(n.control));
-    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(widget);
-    ASSERT_NE(field, nullptr);
-    EXPECT_EQ(field->text(QAccessible::Name).toStdString(), n.name);
-    std::vector<std::string> labels;
-    if (*n.label) labels.push_back(n.label);
-    EXPECT_EQ(names(field->relations(QAccessible::Label)), labels);
-    if (!*n.label) continue;
-    auto label = static_cast<QLabel*>(NativeWidget(*w->Control(n.label)));
-    EXPECT_EQ(label->buddy(), widget);
-    EXPECT_EQ(names(QAccessible::queryAccessibleInterface(label)->relations(QAccessible::Labelled)),
-              std::vector<std::string>{n.control});
+  EXPECT_EQ(FocusableControls(*w), expected);
+  for (const AccessibleControl& c : expected) {
+    if (c.labels.empty()) continue;
+    SCOPED_TRACE(c.control);
+    auto label = static_cast<QLabel*>(NativeWidget(*w->Control(c.labels)));
+    EXPECT_EQ(label->buddy(), NativeWidget(*w->Control(c.control)));
+    auto labelled = QAccessible::queryAccessibleInterface(label)->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelled.size(), 1);
+    EXPECT_EQ(labelled[0].first->object()->objectName().toStdString(), c.control);
   }
   EXPECT_EQ(w->StaticText1->Text(), "First Date (MM DD YYYY):");  // the captions stay as they were
   EXPECT_EQ(w->StaticText3->Text(), "Source:");

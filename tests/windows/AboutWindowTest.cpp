@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,6 +15,7 @@
 #include "build_settings.h"
 #include "framework/core/Text.h"
 #include "framework/gui/qt/Native.h"
+#include "tests/support/AccessibleControls.h"
 #include "tests/support/GuiTest.h"
 #include "windows/AboutPictures.h"
 #include "windows/AboutWindow.h"
@@ -159,6 +162,57 @@ TEST_F(AboutWindowTest, ClickingTheBadgeOpensItsWebPageOncePerClick) {
   QTest::mouseClick(badge, Qt::LeftButton, {}, QPoint(3, 3));
   EXPECT_EQ(shownURLs.size(), 2u);
   EXPECT_FALSE(w->IsClosed());
+}
+
+// A screen reader reads the credits field by what it holds, and the badge
+// as a link to the page that it names, in either layout.
+TEST_F(AboutWindowTest, AssistiveTechnologyReadsTheCreditsAndTheBadgeAsALink) {
+  auto w = AboutWindow();
+  w->Show(true);
+  const AccessibleControl credits{"EditAppCredits", "Credits", ""};
+  const AccessibleControl badge{"TrelvoIconCanvas", "Pelmora home page", ""};
+  EXPECT_EQ(FocusableControls(*w), (std::vector{credits, badge}));
+  QAccessibleInterface* link = QAccessible::queryAccessibleInterface(NativeWidget(*w->TrelvoIconCanvas));
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->role(), QAccessible::Link);
+  ASSERT_NE(link->actionInterface(), nullptr);
+  EXPECT_TRUE(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  w->Show(false);
+  EXPECT_EQ(FocusableControls(*w), (std::vector{badge}));
+}
+
+// Tab takes the focus from the credits to the badge, where Return, Enter,
+// Space and a screen reader's press action open the page as a click does.
+// The badge then shows the style's focus frame; a click gives it no focus
+// and leaves it looking as it did.
+TEST_F(AboutWindowTest, TheKeyboardReachesTheBadgeAndOpensItsPage) {
+  auto w = AboutWindow();
+  w->Show(true);
+  QWidget* badge = NativeWidget(*w->TrelvoIconCanvas);
+  Focus(*w->EditAppCredits);
+  QImage plain = badge->grab().toImage();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(badge->hasFocus());
+  EXPECT_NE(badge->grab().toImage(), plain);
+
+  QTest::keyClick(badge, Qt::Key_Return);
+  EXPECT_EQ(shownURLs, std::vector<std::string>{BuildSettings::BadgeURL});
+  QTest::keyClick(badge, Qt::Key_Space);
+  QTest::keyClick(badge, Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(badge, Qt::Key_A);  // no press
+  QTest::keyClick(badge, Qt::Key_Return, Qt::ControlModifier);  // nor this
+  EXPECT_EQ(shownURLs.size(), 3u);
+  QAccessible::queryAccessibleInterface(badge)->actionInterface()->doAction(
+      QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(shownURLs.size(), 4u);
+  EXPECT_FALSE(w->IsClosed());
+
+  QTest::keyClick(badge, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(w->EditAppCredits->HasFocus());
+  QTest::mouseClick(badge, Qt::LeftButton, {}, QPoint(100, 15));
+  EXPECT_EQ(shownURLs.size(), 5u);
+  EXPECT_FALSE(badge->hasFocus());
+  EXPECT_EQ(badge->grab().toImage(), plain);
 }
 
 TEST_F(AboutWindowTest, SelectAllActsOnTheFocusedCreditsField) {

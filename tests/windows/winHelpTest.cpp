@@ -9,6 +9,7 @@
 
 #include "framework/core/Text.h"
 #include "framework/gui/qt/Native.h"
+#include "tests/support/AccessibleControls.h"
 #include "tests/support/GuiTest.h"
 #include "windows/winHelp.h"
 
@@ -144,6 +145,12 @@ TEST_F(winHelpTest, TheStylesReachTheAccessibilityInterface) {
   QString plain = text->attributes(plainAt, &start, &end);
   EXPECT_FALSE(plain.contains("font-weight:bold")) << plain.toStdString();
   EXPECT_TRUE(plain.contains("font-size:12pt")) << plain.toStdString();
+}
+
+// The one field is read by what it holds.
+TEST_F(winHelpTest, AssistiveTechnologyReadsTheFieldAsTheHelp) {
+  auto w = winHelp();
+  EXPECT_EQ(FocusableControls(*w), (std::vector<AccessibleControl>{{"EditField1", "Help", ""}}));
 }
 
 TEST_F(winHelpTest, FillsTheWindowWithATwoPixelOverhangWhenResized) {

@@ -13,6 +13,7 @@
 #include "framework/gui/qt/Native.h"
 #include "main_window/winMain.h"
 #include "settings/Preferences.h"
+#include "tests/support/AccessibleControls.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestFiles.h"
 #include "windows/winPrefs.h"
@@ -141,6 +142,29 @@ TEST_F(winPrefsTest, OpensWithTheMainWindowsValuesAndTabsInCreationOrder) {
   }
   EXPECT_EQ(visited, (Names{"txtProxy", "txtPort", "checkAuth", "txtUsername", "txtPassword", "cmdSave",
                             "cmdCancel", "checkProxy"}));
+}
+
+// A screen reader reads each field by the caption above it, the label tied
+// to it, whether the field is enabled or not; the check boxes and buttons
+// by their captions.
+TEST_F(winPrefsTest, AssistiveTechnologyReadsEachFieldByItsCaption) {
+  auto w = Open();
+  ASSERT_NE(w, nullptr);
+  const std::vector<AccessibleControl> expected = {
+      {"txtProxy", "Proxy Server:", "StaticText3"},
+      {"txtPort", "Port:", "StaticText4"},
+      {"checkAuth", "Proxy Server requires Authentication", ""},
+      {"txtUsername", "Username:", "StaticText5"},
+      {"txtPassword", "Password:", "StaticText6"},
+      {"cmdSave", "Save", ""},
+      {"cmdCancel", "Cancel", ""},
+      {"checkProxy", "Use Web Proxy", ""},
+  };
+  EXPECT_EQ(FocusableControls(*w), expected);
+  w->checkProxy->SetValue(true);
+  w->checkAuth->SetValue(true);
+  w->SetGUI();
+  EXPECT_EQ(FocusableControls(*w), expected);
 }
 
 // With the proxy off every field is disabled and Save would be the first

@@ -1,0 +1,33 @@
+#include "framework/gui/qt/AccessibleCanvas.h"
+
+#include "framework/gui/qt/CanvasWidget.h"
+
+namespace {
+QAccessibleInterface* MakeAccessibleCanvas(const QString&, QObject* object) {
+  auto canvas = qobject_cast<CanvasWidget*>(object);
+  return canvas ? new AccessibleCanvas(canvas) : nullptr;
+}
+}  // namespace
+
+AccessibleCanvas::AccessibleCanvas(CanvasWidget* canvas)
+    : QAccessibleWidget(canvas, canvas->Role()) {}
+
+CanvasWidget* AccessibleCanvas::Target() const { return static_cast<CanvasWidget*>(widget()); }
+
+QStringList AccessibleCanvas::actionNames() const {
+  QStringList names = QAccessibleWidget::actionNames();
+  if (Target()->Pressable() && Target()->isEnabled()) names.prepend(pressAction());
+  return names;
+}
+
+void AccessibleCanvas::doAction(const QString& actionName) {
+  if (actionName == pressAction())
+    Target()->Press();
+  else
+    QAccessibleWidget::doAction(actionName);
+}
+
+void InstallAccessibleCanvas() {
+  static const bool installed = (QAccessible::installFactory(MakeAccessibleCanvas), true);
+  static_cast<void>(installed);
+}
