@@ -45,12 +45,13 @@ void winSources::CreateControls0() {
   constexpr unsigned LB = Lock::Left | Lock::Bottom;
   BuildControls({
     // control    name           left top  width height locks       tab inside settings
-    {StaticText1, "StaticText1",  20,  14, 100,  20, Lock::None,     0, "", {.Text = "Sources:"}},
+    {StaticText1, "StaticText1",  20,  14, 100,  20, Lock::None,     0, "", {.Text = "Sources:", .LabelFor = "Listbox1"}},
     {Listbox1,    "Listbox1",     20,  38, 598, 131, Lock::All,      1, "", {.Text = "Name\tURL\tReferer",
                                                                              .ScrollBarVertical = true, .ScrollBarHorizontal = false,
                                                                              .ColumnCount = 3, .ColumnWidths = "20%,40%",
                                                                              .HasHeading = true, .SelectionType = 0,
-                                                                             .EnableDragReorder = true, .ColumnsResizable = true}},
+                                                                             .EnableDragReorder = true, .ColumnsResizable = true,
+                                                                             .AccessibleName = "Sources"}},
     {PushButton1, "PushButton1", 538, 181,  80,  22, RB,             2, "", {.Text = "OK", .Default = true}},
     {PushButton2, "PushButton2", 446, 181,  80,  22, RB,             3, "", {.Text = "Cancel", .Cancel = true}},
     {PushButton3, "PushButton3",  20, 181,  80,  22, LB,             4, "", {.Text = "Add"}},

@@ -3,7 +3,9 @@
 
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -499,6 +501,24 @@ TEST_F(winSourcesTest, FileSourcesWaitsUntilTheWindowCloses) {
   EXPECT_TRUE(sawWindow);
   EXPECT_EQ(GetImplicitWindow("winSources.winSources"), nullptr);
   EXPECT_EQ(FileContent(SourcesPath()), kThree[0] + EndOfLine + kThree[1] + EndOfLine + kThree[2]);
+}
+
+TEST_F(winSourcesTest, AssistiveTechnologyReadsTheListByItsCaption) {
+  auto w = Open(kThree);
+  ASSERT_NE(w, nullptr);
+  QWidget* table = NativeWidget(*w->Listbox1);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(table);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->role(), QAccessible::Table);
+  EXPECT_EQ(list->text(QAccessible::Name).toStdString(), "Sources");
+
+  auto label = static_cast<QLabel*>(NativeWidget(*w->StaticText1));
+  EXPECT_EQ(label->buddy(), table);
+  auto labelled = QAccessible::queryAccessibleInterface(label)->relations(QAccessible::Labelled);
+  ASSERT_EQ(labelled.size(), 1);
+  EXPECT_EQ(labelled[0].first->object(), table);
+  EXPECT_EQ(w->StaticText1->Text(), "Sources:");  // the caption stays as it was
+  EXPECT_EQ(label->text().toStdString(), "Sources:");
 }
 
 // A list that cannot be written is reported; the earlier file stays byte
