@@ -4,6 +4,7 @@
 //   main_window/winMain.cpp             layout, controls, event and menu handlers
 //   main_window/winMainDownloadRun.cpp  the download run (Start to done)
 //   main_window/winMainSources.cpp      the source list and "sources.txt"
+//   main_window/SourceNotes.cpp         the file's other lines, kept in place
 //   settings/winMainSettings.cpp        its settings (ReadPrefs, WritePrefs)
 //   main_window/winMainGetMStr.cpp      the month names
 #pragma once
@@ -22,10 +23,12 @@
 #include "framework/gui/StaticText.h"
 #include "framework/gui/Window.h"
 #include "framework/net/HTTPSocket.h"
+#include "main_window/SourceNotes.h"
 
 class winMain : public Window {
  public:
   std::vector<std::string> sources;  // one whole source line per row of PopupMenu1
+  std::vector<SourceNote> sourceNotes;  // the other lines of "sources.txt", in file order
   bool Proxy = false;
   bool ProxyAuth = false;
   std::string Proxy_IP;
@@ -72,7 +75,11 @@ class winMain : public Window {
   void WritePrefs();
   void ReadPrefs();
   void LoadSources();
-  void SaveSources();
+  // Writes the source lines and the notes to "sources.txt"; when the file
+  // cannot be written, says so and returns false, the file left as it was.
+  bool SaveSources();
+  // Fills PopupMenu1 with the sources' names and selects the first.
+  void FillSourceMenu();
 
  protected:
   void Layout() override;

@@ -13,6 +13,14 @@ std::shared_ptr<class winSources> winSources() {
 namespace {
 const std::string kTab = "\t";
 constexpr Color kTint = RGB(237, 243, 254);
+
+// The fields after the third of a source line, each with the TAB before
+// it; empty when it has no more than three.
+std::string FieldsAfterThird(const std::string& line) {
+  std::vector<std::string> fields = Split(line, kTab);
+  if (fields.size() <= 3) return {};
+  return kTab + Join({fields.begin() + 3, fields.end()}, kTab);
+}
 }  // namespace
 
 void winSources::Layout() {
@@ -37,12 +45,13 @@ void winSources::CreateControls0() {
   constexpr unsigned LB = Lock::Left | Lock::Bottom;
   BuildControls({
     // control    name           left top  width height locks       tab inside settings
-    {StaticText1, "StaticText1",  20,  14, 100,  20, Lock::None,     0, "", {.Text = "Sources:"}},
+    {StaticText1, "StaticText1",  20,  14, 100,  20, Lock::None,     0, "", {.Text = "Sources:", .LabelFor = "Listbox1"}},
     {Listbox1,    "Listbox1",     20,  38, 598, 131, Lock::All,      1, "", {.Text = "Name\tURL\tReferer",
                                                                              .ScrollBarVertical = true, .ScrollBarHorizontal = false,
                                                                              .ColumnCount = 3, .ColumnWidths = "20%,40%",
                                                                              .HasHeading = true, .SelectionType = 0,
-                                                                             .EnableDragReorder = true, .ColumnsResizable = true}},
+                                                                             .EnableDragReorder = true, .ColumnsResizable = true,
+                                                                             .AccessibleName = "Sources"}},
     {PushButton1, "PushButton1", 538, 181,  80,  22, RB,             2, "", {.Text = "OK", .Default = true}},
     {PushButton2, "PushButton2", 446, 181,  80,  22, RB,             3, "", {.Text = "Cancel", .Cancel = true}},
     {PushButton3, "PushButton3",  20, 181,  80,  22, LB,             4, "", {.Text = "Add"}},
@@ -59,12 +68,15 @@ void winSources::CreateControls0() {
 }
 // clang-format on
 
-// One row per source line with a TAB, its first three fields as they stand.
+// One row per source line with a TAB, its first three fields as they stand;
+// the row's tag is the line's index in the list.
 void winSources::Event_Open() {
-  for (const std::string& line : winMain()->sources) {
-    std::vector<std::string> fields = Split(line, kTab);
+  const std::vector<std::string>& sources = winMain()->sources;
+  for (size_t index = 0; index < sources.size(); ++index) {
+    std::vector<std::string> fields = Split(sources[index], kTab);
     if (fields.size() > 1) {
       Listbox1->AddRow("");
+      Listbox1->SetRowTag(Listbox1->LastIndex(), static_cast<int32_t>(index));
       int last = std::min<int>(2, static_cast<int>(fields.size()) - 1);
       for (int column = 0; column <= last; ++column) {
         Listbox1->SetCell(Listbox1->LastIndex(), column, fields[static_cast<size_t>(column)]);
@@ -108,20 +120,42 @@ std::string winSources::Field(int32_t row, int32_t column) const {
   return Trim(ReplaceAll(ReplaceLineEndings(Listbox1->Cell(row, column), " "), kTab, " "));
 }
 
-// The rows in the order shown, each as its three trimmed fields; a row
-// without a name or a URL is dropped.
+// The index in the main window's list of the line that row shows; -1 for a
+// row added here.
+int32_t winSources::LineIndex(int32_t row, size_t lineCount) const {
+  Variant tag = Listbox1->RowTag(row);
+  int32_t index = tag.IsNil() ? -1 : tag.Int32Value();
+  return index >= 0 && static_cast<size_t>(index) < lineCount ? index : -1;
+}
+
+// The rows in the order shown, each as its three trimmed fields, followed
+// by any further fields of the line it shows; a row without a name or a
+// URL is dropped. The file's notes keep their places among the rows kept.
+// A list that cannot be saved stays in the main window as edited.
 void winSources::PushButton1_Action() {
   auto main = winMain();
-  main->sources.clear();
+  std::vector<std::string> lines;
+  std::vector<int> now(main->sources.size(), -1);  // where each earlier line stands in lines
   for (int row = 0; row <= Listbox1->ListCount() - 1; ++row) {
     std::string name = Field(row, 0);
     std::string url = Field(row, 1);
     std::string referer = Field(row, 2);
-    if (!name.empty() && !url.empty()) main->sources.push_back(name + kTab + url + kTab + referer);
+    if (!name.empty() && !url.empty()) {
+      std::string line = name + kTab + url + kTab + referer;
+      if (int32_t index = LineIndex(row, main->sources.size()); index >= 0) {
+        line += FieldsAfterThird(main->sources[static_cast<size_t>(index)]);
+        now[static_cast<size_t>(index)] = static_cast<int>(lines.size());
+      }
+      lines.push_back(std::move(line));
+    }
     BackgroundTask();
   }
-  main->SaveSources();
-  main->LoadSources();
+  main->sourceNotes = PlaceSourceNotes(main->sourceNotes, now, lines.size());
+  main->sources = std::move(lines);
+  if (main->SaveSources())
+    main->LoadSources();
+  else
+    main->FillSourceMenu();
   Close();
 }
 

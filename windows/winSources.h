@@ -1,6 +1,7 @@
 // The Sources window: the main window's source list as a table of name,
 // URL and Referer, edited in place. OK writes it back and has the main
-// window save and reload "sources.txt"; Cancel discards the edits. Modal.
+// window save and reload "sources.txt" (a list that cannot be saved stays
+// as edited); Cancel discards the edits. Modal.
 #pragma once
 
 #include <array>
@@ -42,6 +43,7 @@ class winSources : public Window {
  private:
   void CreateControls0();
   std::string Field(int32_t row, int32_t column) const;
+  int32_t LineIndex(int32_t row, size_t lineCount) const;
 };
 
 // The open Sources window, or a new one built and opened now.

@@ -141,6 +141,19 @@ void Listbox::SetListIndex(int row) {
 
 int Listbox::LastIndex() const { return mLastIndex; }
 
+// The tag rides on the row's first cell, which a drag moves with the row.
+Variant Listbox::RowTag(int row) const {
+  auto table = Table(*this);
+  auto item = table ? table->item(row, 0) : nullptr;
+  return item ? item->data(Qt::UserRole).value<Variant>() : Variant();
+}
+
+void Listbox::SetRowTag(int row, const Variant& tag) {
+  auto table = Table(*this);
+  if (auto item = table ? table->item(row, 0) : nullptr)
+    item->setData(Qt::UserRole, QVariant::fromValue(tag));
+}
+
 bool Listbox::Selected(int row) const {
   auto table = Table(*this);
   return table && table->selectionModel()->isRowSelected(row);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/core/Event.h"
+#include "framework/core/Variant.h"
 #include "framework/gui/Graphics.h"
 #include "framework/gui/RectControl.h"
 
@@ -35,6 +36,10 @@ class Listbox : public RectControl {
   void SetListIndex(int row);
   // The row that AddRow added last, -1 before any.
   int LastIndex() const;
+  // A value the program keeps with a row; it moves with the row when the
+  // user drags it. Nil until set, and for a row that does not exist.
+  Variant RowTag(int row) const;
+  void SetRowTag(int row, const Variant& tag);
   bool Selected(int row) const;
   void SetSelected(int row, bool selected);
   // Opens the in-place editor on a cell, closing any other editor (its text

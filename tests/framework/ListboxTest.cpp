@@ -39,7 +39,7 @@ class ListWindow : public Window {
   void CreateControls() override {
     BuildControls({{List, "List", 10, 10, 300, 150, Lock::None, 0, "",
                     {.Text = "One\tTwo", .ColumnCount = 2, .ColumnWidths = "100", .HasHeading = true,
-                     .SelectionType = 1}}});
+                     .SelectionType = 1, .EnableDragReorder = true}}});
     Bind(List->CellClick, &ListWindow::List_CellClick);
     Bind(List->CellKeyDown, &ListWindow::List_CellKeyDown);
     Bind(List->CellBackgroundPaint, &ListWindow::List_CellBackgroundPaint);
@@ -85,6 +85,21 @@ TEST_F(ListboxTest, RowsCellsAndIndexes) {
   list.EditCell(5, 0);
   list.EditCell(0, 2);
   EXPECT_EQ(driver::Editor(list), nullptr);
+}
+
+TEST_F(ListboxTest, ARowsTagMovesWithTheRow) {
+  Listbox& list = *w->List;
+  list.SetRowTag(0, 10);
+  list.SetRowTag(2, "c's");
+  list.SetRowTag(9, 1);  // no such row: nothing
+  EXPECT_EQ(list.RowTag(1), Variant());
+  EXPECT_EQ(list.RowTag(9), Variant());
+  driver::DragRow(list, 0, 3);  // a below c
+  list.RemoveRow(0);
+  list.AddRow("d");
+  EXPECT_EQ((std::vector<Variant>{list.RowTag(0), list.RowTag(1), list.RowTag(2)}),
+            (std::vector<Variant>{"c's", 10, Variant()}));
+  EXPECT_EQ(list.List(1), "a");
 }
 
 TEST_F(ListboxTest, RowsAreOneLineHighInTheListsFontUnderLeftAlignedHeadings) {

@@ -146,15 +146,20 @@ TEST_F(SourcesFileTest, SaveWritesTheLinesWithoutAFinalLineEnd) {
   }
 }
 
-TEST_F(SourcesFileTest, AFileFromAnotherEditorSavesBackWithItsLinesIntact) {
+TEST_F(SourcesFileTest, AFileFromAnotherEditorSavesBackWithEveryLineInItsPlace) {
   const std::string line1 = "Caf\xe9\thttps://example.com/<YY><MM><DD>.puz";
   const std::string line2 = "Other\thttps://example.org/get?d=<D>\thttps://example.org/ \t";
-  WriteSources(line1 + "\r\n\r\n" + line2);
+  const std::string note = "# weekly ones: name  https://example.net/w.puz";
+  WriteSources(note + "\r\n" + line1 + "\r\n\r\n" + line2 + "\rlast note\n");
   auto w = winMain();
-  w->SaveSources();
-  EXPECT_EQ(FileContent(SourcesPath()), line1 + EndOfLine + line2);
-  w->SaveSources();
-  EXPECT_EQ(FileContent(SourcesPath()), line1 + EndOfLine + line2);
+  EXPECT_EQ(w->sources, (Lines{line1, line2}));
+  const std::string saved = Join({note, line1, "", line2, "last note", ""}, EndOfLine);
+  EXPECT_TRUE(w->SaveSources());
+  EXPECT_EQ(FileContent(SourcesPath()), saved);
+  w->LoadSources();
+  EXPECT_TRUE(w->SaveSources());
+  EXPECT_EQ(FileContent(SourcesPath()), saved);
+  EXPECT_TRUE(alerts.empty());
 }
 
 TEST_F(SourcesFileTest, ASaveThatCannotWriteKeepsTheEarlierFile) {
@@ -166,7 +171,7 @@ TEST_F(SourcesFileTest, ASaveThatCannotWriteKeepsTheEarlierFile) {
   {  // The disk fills up halfway through the new content.
     w->sources.push_back("long\t" + std::string(100000, 'x'));
     FileSizeLimit limit(64);
-    w->SaveSources();
+    EXPECT_FALSE(w->SaveSources());
   }
   EXPECT_EQ(FileContent(SourcesPath()), earlier);
   EXPECT_EQ(CountEntries(folder.path().toStdString()), 1) << "nothing left beside the file";
@@ -181,7 +186,7 @@ TEST_F(SourcesFileTest, ASaveThatCannotWriteKeepsTheEarlierFile) {
   WriteFile(plain, "x");
   {
     const auto inPlainFile = Seams::ApplicationFolder(plain);
-    w->SaveSources();
+    EXPECT_FALSE(w->SaveSources());
     EXPECT_EQ(FileContent(plain), "x");
   }
 
@@ -189,8 +194,9 @@ TEST_F(SourcesFileTest, ASaveThatCannotWriteKeepsTheEarlierFile) {
   fs::remove(SourcesPath());
   fs::create_directory(SourcesPath());
   WriteFile(SourcesPath() / "keep", "k");
-  w->SaveSources();
+  EXPECT_FALSE(w->SaveSources());
   EXPECT_EQ(FileContent(SourcesPath() / "keep"), "k");
+  EXPECT_EQ(alerts, Lines(3, "couldn't write sources File"));
 }
 
 TEST_F(SourcesFileTest, ASmallListThatDoesNotReachTheDiskLeavesTheFileAndTheMenuAsTheyWere) {
@@ -213,10 +219,12 @@ TEST_F(SourcesFileTest, ASmallListThatDoesNotReachTheDiskLeavesTheFileAndTheMenu
     if (fault.folder == disk.Path()) disk.Fill();
     auto w = winMain();
     w->sources = {"edited\thttps://example.com/<YYYY>.puz\t"};
+    alerts.clear();
     {
       const auto held = fault.hold();
-      w->SaveSources();
+      EXPECT_FALSE(w->SaveSources());
     }
+    EXPECT_EQ(alerts, Lines{"couldn't write sources File"});
     EXPECT_EQ(FileContent(fault.folder / "sources.txt"), earlier);
     w->LoadSources();
     EXPECT_EQ(w->sources, (Lines{"a\tu", "b\tv"}));
@@ -232,8 +240,9 @@ TEST_F(SourcesFileTest, AWritableFileInAFolderThatTakesNoNewFileIsSaved) {
   ReadOnlyFolder readOnly(folder.path().toStdString());
   if (!readOnly.Holds()) GTEST_SKIP() << "this folder cannot be made to refuse new files";
   w->sources = {"edited\tline\t"};
-  w->SaveSources();
+  EXPECT_TRUE(w->SaveSources());
   EXPECT_EQ(FileContent(SourcesPath()), "edited\tline\t");
+  EXPECT_TRUE(alerts.empty());
   w->LoadSources();
   EXPECT_EQ(MenuRows(*w), (Lines{"edited"}));
 }

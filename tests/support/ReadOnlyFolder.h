@@ -1,15 +1,15 @@
 // Makes a folder refuse new files while it lives; the files already in it
 // stay writable. Root ignores permission bits, so for root the folder is
-// made immutable instead (ext4 and most other file systems have the flag).
+// made immutable instead.
 #pragma once
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
+
+#include "tests/support/Immutable.h"
 
 class ReadOnlyFolder {
  public:
@@ -18,22 +18,10 @@ class ReadOnlyFolder {
       mHolds = chmod(folder.c_str(), 0555) == 0;
       return;
     }
-    mDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int flags = 0;
-    mHolds = mDescriptor >= 0 && ioctl(mDescriptor, FS_IOC_GETFLAGS, &flags) == 0 &&
-             (flags |= FS_IMMUTABLE_FL, ioctl(mDescriptor, FS_IOC_SETFLAGS, &flags) == 0);
+    mHolds = mImmutable.emplace(folder).Holds();
   }
   ~ReadOnlyFolder() {
-    if (mDescriptor < 0) {
-      chmod(mFolder.c_str(), 0755);
-      return;
-    }
-    int flags = 0;
-    if (ioctl(mDescriptor, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags &= ~FS_IMMUTABLE_FL;
-      ioctl(mDescriptor, FS_IOC_SETFLAGS, &flags);
-    }
-    close(mDescriptor);
+    if (!mImmutable) chmod(mFolder.c_str(), 0755);
   }
   ReadOnlyFolder(const ReadOnlyFolder&) = delete;
   ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
@@ -43,6 +31,6 @@ class ReadOnlyFolder {
 
  private:
   std::filesystem::path mFolder;
-  int mDescriptor = -1;
+  std::optional<Immutable> mImmutable;
   bool mHolds = false;
 };

@@ -1,19 +1,26 @@
 // The Sources window, driven through File > Sources and the real list.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <array>
 #include <filesystem>
+#include <functional>
 
 #include "framework/core/Text.h"
 #include "framework/gui/qt/Native.h"
 #include "framework/testing/Seams.h"
 #include "main_window/winMain.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/Immutable.h"
 #include "tests/support/ListboxDriver.h"
 #include "tests/support/TestFiles.h"
 #include "windows/winSources.h"
@@ -70,6 +77,14 @@ class winSourcesTest : public GuiTest {
   }
 
   static void Press(PushButton& button) { QTest::mouseClick(NativeWidget(button), Qt::LeftButton); }
+
+  // Add, then a name and a URL typed into the new row.
+  static void AddRow(class winSources& w, const QString& name, const QString& url) {
+    Press(*w.PushButton3);
+    Type(*w.Listbox1, name);
+    QTest::keyClick(driver::Editor(*w.Listbox1), Qt::Key_Tab);
+    Type(*w.Listbox1, url);
+  }
 
   std::shared_ptr<class winMain> main;
 };
@@ -160,11 +175,79 @@ TEST_F(winSourcesTest, OkRewritesTheFileAndRefillsTheMenuDroppingBlankRows) {
   ASSERT_NE(w, nullptr);
   Press(*w->PushButton1);
   EXPECT_TRUE(w->IsClosed());
-  const Lines expected = {"A\thttp://a/\t", "B\thttp://b/\thttp://r/", "A\thttp://dup/\t"};
+  const Lines expected = {"A\thttp://a/\t", "B\thttp://b/\thttp://r/\textra", "A\thttp://dup/\t"};
   EXPECT_EQ(main->sources, expected);
   EXPECT_EQ(FileContent(SourcesPath()), expected[0] + EndOfLine + expected[1] + EndOfLine + expected[2]);
   EXPECT_EQ(MenuRows(), (Lines{"A", "B", "A"}));
   EXPECT_EQ(main->PopupMenu1->ListIndex(), 0);
+}
+
+// The lines without a TAB (notes, a source written with spaces, blank
+// lines) and the fields after the third survive OK: every note keeps its
+// order and its place among the rows kept, and the notes after the last
+// row stay at the end, the file's last line end with them.
+TEST_F(winSourcesTest, OkKeepsTheLinesAndFieldsTheListDoesNotShow) {
+  const Lines file = {"# Puzzles I fetch",
+                      "Daily\thttp://d/<D>.puz\t",
+                      "Cryptic   http://c/<D>.puz",
+                      "Four\thttp://f/<D>.puz\thttp://f/\tfourth\t fifth ",
+                      "",
+                      "# old ones",
+                      "Old\thttp://o/\t",
+                      ""};
+  struct Case {
+    const char* what;
+    std::string file;
+    std::function<void(class winSources&)> edit;
+    Lines written;
+  };
+  const Case cases[] = {
+      {"no change", Join(file, "\n"), [](class winSources&) {}, file},
+      {"no change to a file with other line ends and untrimmed fields",
+       "A\thttp://a/\r\n B \t http://b/ \t r \t x \r\n# note\r", [](class winSources&) {},
+       {"A\thttp://a/\t", "B\thttp://b/\tr\t x ", "# note", ""}},
+      {"a row added", Join(file, "\n"), [](class winSources& w) { AddRow(w, "New", "http://n/"); },
+       {file[0], file[1], file[2], file[3], "", file[5], file[6], "New\thttp://n/\t", ""}},
+      {"the first row deleted", Join(file, "\n"),
+       [](class winSources& w) {
+         driver::ClickCell(*w.Listbox1, 0, 0);
+         Press(*w.PushButton4);
+       },
+       {file[0], file[2], file[3], "", file[5], file[6], ""}},
+      {"the four-field row edited", Join(file, "\n"),
+       [](class winSources& w) { w.Listbox1->SetCell(1, 1, "http://g/<D>.puz"); },
+       {file[0], file[1], file[2], "Four\thttp://g/<D>.puz\thttp://f/\tfourth\t fifth ", "",
+        file[5], file[6], ""}},
+      {"the four-field row blanked: dropped whole", Join(file, "\n"),
+       [](class winSources& w) { w.Listbox1->SetCell(1, 0, " "); },
+       {file[0], file[1], file[2], "", file[5], file[6], ""}},
+      {"the last row dragged to the top", Join(file, "\n"),
+       [](class winSources& w) { driver::DragRow(*w.Listbox1, 2, 0); },
+       {file[0], file[6], file[2], file[1], "", file[5], file[3], ""}},
+      {"every row deleted", Join(file, "\n"),
+       [](class winSources& w) {
+         while (w.Listbox1->ListCount() > 0) {
+           driver::ClickCell(*w.Listbox1, 0, 0);
+           Press(*w.PushButton4);
+         }
+       },
+       {file[0], file[2], "", file[5], ""}},
+      {"a row added to a file of notes only", "# nothing yet\n\n",
+       [](class winSources& w) { AddRow(w, "New", "http://n/"); },
+       {"# nothing yet", "", "New\thttp://n/\t", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(SourcesPath(), c.file);
+    winMain()->LoadSources();
+    auto w = OpenSources();
+    ASSERT_NE(w, nullptr);
+    c.edit(*w);
+    Press(*w->PushButton1);
+    EXPECT_TRUE(w->IsClosed());
+    EXPECT_EQ(FileContent(SourcesPath()), Join(c.written, EndOfLine));
+  }
+  EXPECT_TRUE(alerts.empty());
 }
 
 TEST_F(winSourcesTest, TabsAndLineBreaksInACellCannotSplitTheLine) {
@@ -418,4 +501,85 @@ TEST_F(winSourcesTest, FileSourcesWaitsUntilTheWindowCloses) {
   EXPECT_TRUE(sawWindow);
   EXPECT_EQ(GetImplicitWindow("winSources.winSources"), nullptr);
   EXPECT_EQ(FileContent(SourcesPath()), kThree[0] + EndOfLine + kThree[1] + EndOfLine + kThree[2]);
+}
+
+TEST_F(winSourcesTest, AssistiveTechnologyReadsTheListByItsCaption) {
+  auto w = Open(kThree);
+  ASSERT_NE(w, nullptr);
+  QWidget* table = NativeWidget(*w->Listbox1);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(table);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->role(), QAccessible::Table);
+  EXPECT_EQ(list->text(QAccessible::Name).toStdString(), "Sources");
+
+  auto label = static_cast<QLabel*>(NativeWidget(*w->StaticText1));
+  EXPECT_EQ(label->buddy(), table);
+  auto labelled = QAccessible::queryAccessibleInterface(label)->relations(QAccessible::Labelled);
+  ASSERT_EQ(labelled.size(), 1);
+  EXPECT_EQ(labelled[0].first->object(), table);
+  EXPECT_EQ(w->StaticText1->Text(), "Sources:");  // the caption stays as it was
+  EXPECT_EQ(label->text().toStdString(), "Sources:");
+}
+
+// A list that cannot be written is reported; the earlier file stays byte
+// for byte, and the main window keeps the list as edited: its menu, and
+// the Sources window opened again, show it, until a later OK saves it.
+TEST_F(winSourcesTest, AListThatCannotBeSavedIsReportedAndKeptAsEdited) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "the files that cannot be written here, another user's and an immutable "
+                    "one, take root to make";
+  const std::string earlier = "# mine\nA\thttp://a/\t\n";
+  // OK after adding a row, then what the program holds: the alerts, the
+  // source lines, the menu and the rows of the Sources window opened again.
+  auto failedOk = [this] {
+    auto w = OpenSources();
+    if (!w) return std::string("no window");
+    AddRow(*w, "New", "http://n/");
+    Press(*w->PushButton1);
+    Lines shown;
+    auto again = OpenSources();
+    if (!again) return std::string("no window again");
+    for (int row = 0; row < again->Listbox1->ListCount(); ++row)
+      shown.push_back(again->Listbox1->Cell(row, 0));
+    Press(*again->PushButton2);
+    return Join(alerts, ",") + "|" + Join(main->sources, ",") + "|" + Join(MenuRows(), ",") +
+           " at " + Str(main->PopupMenu1->ListIndex()) + "|" + Join(shown, ",");
+  };
+  const std::string keptAsEdited =
+      "couldn't write sources File|A\thttp://a/\t,New\thttp://n/\t|A,New at 0|A,New";
+
+  {  // A folder and a file of another user, met without the power to override permissions.
+    const fs::path theirs = Folder() / "theirs";
+    fs::create_directory(theirs);
+    WriteFile(theirs / "sources.txt", earlier);
+    ASSERT_EQ(chown(theirs.c_str(), kSpareId, kSpareId), 0);
+    ASSERT_EQ(chown((theirs / "sources.txt").c_str(), kSpareId, kSpareId), 0);
+    const auto inTheirs = Seams::ApplicationFolder(theirs);
+    winMain()->LoadSources();
+    const ChildOutcome outcome = RunInChild([&] {
+      return GiveUpPowerOverOthersFiles() ? failedOk() : std::string("powers kept");
+    });
+    EXPECT_EQ(outcome.report, keptAsEdited);
+    EXPECT_EQ(FileContent(theirs / "sources.txt"), earlier);
+    EXPECT_EQ(CountEntries(theirs), 1);
+  }
+
+  // An immutable file, in the process itself; once the file may be written
+  // again, OK saves the list as edited, the note in its place.
+  WriteFile(SourcesPath(), earlier);
+  winMain()->LoadSources();
+  {
+    Immutable immutable(SourcesPath());
+    if (!immutable.Holds()) GTEST_SKIP() << "this file system has no immutable files";
+    EXPECT_EQ(failedOk(), keptAsEdited);
+    EXPECT_EQ(FileContent(SourcesPath()), earlier);
+    EXPECT_EQ(CountEntries(Folder()), 2) << "nothing left beside the file";
+  }
+  alerts.clear();
+  auto w = OpenSources();
+  ASSERT_NE(w, nullptr);
+  Press(*w->PushButton1);
+  EXPECT_TRUE(alerts.empty());
+  EXPECT_EQ(FileContent(SourcesPath()),
+            Join({"# mine", "A\thttp://a/\t", "New\thttp://n/\t", ""}, EndOfLine));
 }
