@@ -1,7 +1,7 @@
 # The project's commands: `make run` and `make test` set up everything they need.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
-PACKAGES := cmake make g++ pkg-config qt6-base-dev libssl-dev libgtest-dev libgmock-dev openssl ca-certificates curl fonts-dejavu-core
+PACKAGES := cmake make g++ pkg-config qt6-base-dev libssl-dev libgtest-dev libgmock-dev openssl ca-certificates curl fonts-dejavu-core valgrind
 # What only the benchmark needs: the web server, the other client it compares
 # with, and for its windowed run an X server with a session and an accessibility bus.
 BENCH_PACKAGES := nginx wget xvfb xauth dbus-daemon dbus-bin at-spi2-core
