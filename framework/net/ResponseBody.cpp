@@ -1,10 +1,14 @@
 #include "framework/net/ResponseBody.h"
 
 #include <algorithm>
+#include <utility>
 
 ResponseBody::ResponseBody(BodyFraming framing, Sink sink)
-    : mFraming(framing), mSink(std::move(sink)), mLeft(framing.kind == BodyFraming::Kind::Length ? framing.length : 0) {
-  if (mFraming.kind == BodyFraming::Kind::Chunked) mChunked.emplace(mSink);
+    : mFraming(framing), mLeft(framing.kind == BodyFraming::Kind::Length ? framing.length : 0) {
+  if (mFraming.kind == BodyFraming::Kind::Chunked)
+    mChunked.emplace(std::move(sink));
+  else
+    mSink = std::move(sink);
 }
 
 ResponseBody::State ResponseBody::Take(const char* data, size_t size) {

@@ -26,7 +26,7 @@ class ResponseBody {
 
  private:
   BodyFraming mFraming;
-  Sink mSink;
+  Sink mSink;  // unless chunked: the chunks' decoder has it then
   int64_t mLeft = 0;  // of a body with a length
   bool mSinkFailed = false;
   std::optional<ChunkedBody> mChunked;

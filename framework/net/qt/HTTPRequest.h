@@ -8,7 +8,6 @@
 // loop (a modal alert).
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
