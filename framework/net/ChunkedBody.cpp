@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace {
-// A size of at most 15 hex digits cannot overflow.
-constexpr size_t kMaxSizeDigits = 15;
-
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -16,13 +14,17 @@ int HexDigit(char c) {
 }
 
 // The size a chunk's line gives: hex digits, then optional blanks and
-// extensions after ";".
+// extensions after ";". Leading zeros are no part of the number, which
+// must fit in 63 bits.
 std::optional<uint64_t> ChunkSize(const std::string& line) {
+  constexpr uint64_t kLargest = std::numeric_limits<int64_t>::max();
   size_t digits = 0;
   uint64_t size = 0;
-  for (; digits < line.size() && HexDigit(line[digits]) >= 0; ++digits)
-    size = size * 16 + static_cast<uint64_t>(HexDigit(line[digits]));
-  if (digits == 0 || digits > kMaxSizeDigits) return std::nullopt;
+  for (int digit; digits < line.size() && (digit = HexDigit(line[digits])) >= 0; ++digits) {
+    if (size > (kLargest - static_cast<uint64_t>(digit)) / 16) return std::nullopt;
+    size = size * 16 + static_cast<uint64_t>(digit);
+  }
+  if (digits == 0) return std::nullopt;
   const size_t rest = line.find_first_not_of(" \t", digits);
   if (rest != std::string::npos && line[rest] != ';') return std::nullopt;
   return size;
@@ -33,7 +35,7 @@ ChunkedBody::State ChunkedBody::Take(const char* data, size_t size) {
   while (size > 0 && mState == State::Open) {
     if (mStep == Step::Data) {
       const size_t piece = static_cast<size_t>(std::min<uint64_t>(mDataLeft, size));
-      if (!mSink(data, piece)) return mState = State::SinkFailed;
+      Gather(data, piece);
       data += piece;
       size -= piece;
       mDataLeft -= piece;
@@ -42,7 +44,26 @@ ChunkedBody::State ChunkedBody::Take(const char* data, size_t size) {
       LineEnded();
     }
   }
+  if (!Deliver() && mState != State::Malformed) mState = State::SinkFailed;
   return mState;
+}
+
+void ChunkedBody::Gather(const char* data, size_t size) {
+  if (!mPiece && mGathered.empty()) {
+    mPiece = data;
+    mPieceSize = size;
+    return;
+  }
+  if (mPiece) mGathered.assign(mPiece, mPieceSize);
+  mPiece = nullptr;
+  mGathered.append(data, size);
+}
+
+bool ChunkedBody::Deliver() {
+  const bool kept = mPiece ? mSink(mPiece, mPieceSize) : mGathered.empty() || mSink(mGathered.data(), mGathered.size());
+  mPiece = nullptr;
+  mGathered.clear();
+  return kept;
 }
 
 bool ChunkedBody::TakeLine(const char*& data, size_t& size) {
@@ -51,7 +72,8 @@ bool ChunkedBody::TakeLine(const char*& data, size_t& size) {
   mLine.append(data, found ? taken - 1 : taken);
   data += taken;
   size -= taken;
-  if (mLine.size() > kMaxLine) {
+  if (mStep == Step::Trailer) mTrailerTaken += taken;
+  if (mLine.size() > kMaxLine || mTrailerTaken > kMaxTrailer) {
     mState = State::Malformed;
     return false;
   }

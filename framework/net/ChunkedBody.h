@@ -2,7 +2,8 @@
 // each chunk is a line with its size in hex (chunk extensions after ";" are
 // ignored), the chunk's bytes and a line end; a chunk of size 0 is the last,
 // followed by trailer lines up to an empty line. Line ends are CRLF or a
-// bare LF. The chunks' bytes go to the sink, nothing else does.
+// bare LF. The chunks' bytes go to the sink, nothing else does: the bytes
+// that one arrival decodes to in one call, however many chunks they are.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +24,9 @@ class ChunkedBody {
   // Lines longer than this (a chunk's size line, a trailer line) are not
   // buffered: the body is malformed.
   static constexpr size_t kMaxLine = 8 * 1024;
+  // The trailer, its lines and its empty line together, may take no more:
+  // the body is malformed at its first byte beyond.
+  static constexpr size_t kMaxTrailer = 1 << 20;
 
   explicit ChunkedBody(Sink sink) : mSink(std::move(sink)) {}
 
@@ -36,10 +40,19 @@ class ChunkedBody {
   // Adds to the line under way; true once its line end has arrived.
   bool TakeLine(const char*& data, size_t& size);
   void LineEnded();
+  // Keeps a chunk's bytes for the one call of the sink that ends Take.
+  void Gather(const char* data, size_t size);
+  bool Deliver();
 
   Sink mSink;
   State mState = State::Open;
   Step mStep = Step::SizeLine;
   std::string mLine;
   uint64_t mDataLeft = 0;
+  size_t mTrailerTaken = 0;
+  // The chunks' bytes of the arrival under way: the first piece where it
+  // arrived, copied out only when a second follows.
+  const char* mPiece = nullptr;
+  size_t mPieceSize = 0;
+  std::string mGathered;
 };

@@ -8,7 +8,11 @@
 
 class InternetHeaders {
  public:
-  // Takes the head's lines after the status line, each "Name: value".
+  // Takes the head's lines after the status line, each "Name: value". A line
+  // that starts with a space or a tab continues the line before it (an
+  // obsolete line folding), joined to it with a single space; one before any
+  // other line continues nothing and is dropped. A line without ":" is no
+  // field.
   explicit InternetHeaders(const std::vector<std::string>& lines);
 
   // Value of the first header of that name, whatever its letter case; ""

@@ -62,13 +62,20 @@ bool IsIPv6Literal(const std::string& text) {
   return inet_pton(AF_INET6, text.substr(0, percent).c_str(), &address) == 1 &&
          (percent == std::string::npos || IsName(text.substr(percent + 1), true));
 }
+
+// A scheme: a letter, then letters, digits, "+", "-" or ".".
+bool IsScheme(const std::string& text) {
+  const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; };
+  return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) &&
+         std::all_of(text.begin(), text.end(), allowed);
+}
 }  // namespace
 
 RequestURL::RequestURL(const std::string& url) {
   std::string rest = url;
   std::string scheme;
   auto schemeEnd = url.find("://");
-  if (schemeEnd != std::string::npos) {
+  if (schemeEnd != std::string::npos && IsScheme(url.substr(0, schemeEnd))) {
     scheme = url.substr(0, schemeEnd);
     secure = strcasecmp(scheme.c_str(), "https") == 0;
     rest = url.substr(schemeEnd + 3);
@@ -96,9 +103,7 @@ RequestURL::RequestURL(const std::string& url) {
     portNamed = true;
     port = authority[hostEnd] == ':' ? ParsePort(authority.substr(hostEnd + 1)) : 0;
   }
-  wellFormed = std::all_of(scheme.begin(), scheme.end(), Visible) && closed &&
-               (bracketed ? IsIPv6Literal(host) : IsName(host, false)) &&
-               port != 0;
+  wellFormed = closed && (bracketed ? IsIPv6Literal(host) : IsName(host, false)) && port != 0;
 }
 
 std::string RequestURL::HostAndPort() const {

@@ -1,5 +1,6 @@
 #include "framework/net/ResponseHead.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,33 +10,9 @@ std::string WithoutCR(std::string line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
-}  // namespace
 
-size_t ResponseHead::Take(const char* data, size_t size) {
-  if (mComplete) return 0;
-  const size_t before = mBytes.size();
-  mBytes.append(data, size);
-  // Scan from the start of the line that was still open, so every byte is
-  // looked at once however the head is split across arrivals.
-  for (size_t at = mLineStart; at < mBytes.size();) {
-    const void* found = std::memchr(mBytes.data() + at, '\n', mBytes.size() - at);
-    if (!found) break;
-    const size_t lineEnd = static_cast<const char*>(found) - mBytes.data();
-    const size_t length = lineEnd - mLineStart;
-    const bool emptyLine = length == 0 || (length == 1 && mBytes[mLineStart] == '\r');
-    mLineStart = lineEnd + 1;
-    if (emptyLine) {
-      mComplete = true;
-      mBytes.resize(mLineStart);
-      return mLineStart - before;
-    }
-    at = mLineStart;
-  }
-  return size;
-}
-
-int ResponseHead::Status() const {
-  const std::string firstLine = WithoutCR(mBytes.substr(0, mBytes.find('\n')));
+// The second word of a status line when it is three digits; else 0.
+int StatusOf(const std::string& firstLine) {
   size_t at = firstLine.find_first_not_of(" \t");
   at = firstLine.find_first_of(" \t", at);
   at = firstLine.find_first_not_of(" \t", at);
@@ -43,6 +20,44 @@ int ResponseHead::Status() const {
   const std::string word = firstLine.substr(at, firstLine.find_first_of(" \t", at) - at);
   if (word.size() != 3 || word.find_first_not_of("0123456789") != std::string::npos) return 0;
   return std::stoi(word);
+}
+}  // namespace
+
+size_t ResponseHead::Take(const char* data, size_t size) {
+  size_t taken = 0;
+  while (taken < size && !mComplete && !mTooLarge) {
+    const size_t room = kMaxSize - mTaken;
+    const size_t available = size - taken;
+    const void* found = std::memchr(data + taken, '\n', std::min(available, room));
+    if (!found) {
+      // Without its line end within the bound, the head cannot end within it.
+      mTooLarge = available > room;
+      const size_t piece = std::min(available, room);
+      mBytes.append(data + taken, piece);
+      mTaken += piece;
+      return taken + piece;
+    }
+    const size_t piece = static_cast<size_t>(static_cast<const char*>(found) - (data + taken)) + 1;
+    mBytes.append(data + taken, piece);
+    mTaken += piece;
+    taken += piece;
+    LineEnded();
+  }
+  return taken;
+}
+
+// An empty line ends the head, unless no line has come before it.
+void ResponseHead::LineEnded() {
+  const size_t length = mBytes.size() - mLineStart;
+  const bool empty = length == 1 || (length == 2 && mBytes[mLineStart] == '\r');
+  if (empty && mLineStart == 0) {
+    mBytes.clear();
+  } else if (empty) {
+    mComplete = true;
+  } else {
+    if (mLineStart == 0) mStatus = StatusOf(WithoutCR(mBytes.substr(0, length - 1)));
+    mLineStart = mBytes.size();
+  }
 }
 
 InternetHeadersPtr ResponseHead::Headers() const {
@@ -57,4 +72,11 @@ InternetHeadersPtr ResponseHead::Headers() const {
     start = end;
   }
   return std::make_shared<InternetHeaders>(lines);
+}
+
+void ResponseHead::StartNext() {
+  mBytes.clear();
+  mLineStart = 0;
+  mStatus = 0;
+  mComplete = false;
 }

@@ -11,9 +11,11 @@
 
 #include "framework/core/Text.h"
 #include "framework/gui/SelectFolderDialog.h"
+#include "framework/net/ResponseHead.h"
 #include "framework/testing/Seams.h"
 #include "main_window/winMain.h"
 #include "tests/support/EndingServer.h"
+#include "tests/support/FieldLines.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TestCertificates.h"
@@ -71,6 +73,7 @@ struct EndingRow {
   std::string outcome;  // the day's outcome in the log
   std::string saved = "";  // the file after "OK"; after anything else the earlier file stays
   std::optional<std::string> clientSide = std::nullopt;  // "closed", "close_notify": what the client did
+  EndingServer::Sending sending = {};
 };
 
 void PrintTo(const EndingRow& row, std::ostream* out) { *out << row.name; }
@@ -92,6 +95,15 @@ std::string ChunkedHead(const std::string& more = "") {
 std::string WithLength(const std::string& value, size_t sent) {
   return "HTTP/1.0 200 OK\r\nContent-Length: " + value + "\r\n\r\n" + Body(sent);
 }
+
+// A head of exactly size bytes, announcing a body of 100 bytes.
+std::string HeadOf(size_t size) {
+  const std::string start = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n";
+  return start + FieldLines(size - start.size() - 2) + "\r\n";
+}
+// The heads up to 8 KiB before the bound in one write, then a byte at a time.
+const EndingServer::Sending kByteByByte{.trickleFrom = ResponseHead::kMaxSize - 8192};
+EndingServer::Sending Endless(const std::string& bytes) { return {.endless = bytes}; }
 
 const std::string kReset = "Error " + Str(ECONNRESET);
 const std::string kFaulty = "Error " + Str(EBADMSG);
@@ -128,6 +140,48 @@ const std::vector<EndingRow> kEndings = {
     {"InterimReplySkipped", false, "HTTP/1.1 100 Continue\r\n\r\n" + Head(3000) + Body(3000), Ending::KeepOpen,
      "OK", Body(3000), "closed"},
     {"InterimReplyThenClose", false, "HTTP/1.1 100 Continue\r\n\r\n", Ending::Close, kReset},
+    {"StatusLineCutShort", false, "HTTP/1.1 2", Ending::Close, kReset},
+    {"TlsStatusLineCutShortByCloseNotify", true, "HTTP/1.1 200", Ending::Close, kReset},
+    // Empty lines before a status line are skipped, after an interim reply too.
+    {"EmptyLinesBeforeTheStatusLine", false, "\r\n\n" + Head(3000) + Body(3000), Ending::Close, "OK",
+     Body(3000)},
+    {"EmptyLineAfterAnInterimReply", false,
+     "HTTP/1.1 100 Continue\r\n\r\n\r\nHTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n", Ending::KeepOpen,
+     "404:Not Found", "", "closed"},
+
+    // A line that starts with a space or a tab continues the field before
+    // it; right after the status line it continues nothing and is no field.
+    {"FoldedLineIsPartOfTheFieldBefore", false,
+     "HTTP/1.1 200 OK\r\nX-A: a\r\n Content-Length: 3000\r\n\r\n" + Body(5000), Ending::Close, "OK", Body(5000)},
+    {"TlsFoldedLineIsPartOfTheFieldBefore", true,
+     "HTTP/1.1 200 OK\r\nX-A: a\r\n\tContent-Length: 3000\r\n\r\n" + Body(5000), Ending::Close, "OK",
+     Body(5000)},
+    {"FoldedLineRightAfterTheStatusLine", false,
+     "HTTP/1.1 200 OK\r\n Content-Length: 3000\r\n\r\n" + Body(5000), Ending::Close, "OK", Body(5000)},
+    {"FoldedTransferEncoding", false,
+     "HTTP/1.1 200 OK\r\nTransfer-Encoding:\r\n chunked\r\n\r\n" + Chunked(Body(5000), 1000), Ending::KeepOpen,
+     "OK", Body(5000), "closed"},
+    {"FoldedContentLength", false, "HTTP/1.1 200 OK\r\nContent-Length:\r\n 5000\r\n\r\n" + Body(5000),
+     Ending::KeepOpen, "OK", Body(5000), "closed"},
+
+    // One bound for the heads, met or passed at the byte however they arrive.
+    {"HeadAtTheBound", false, HeadOf(ResponseHead::kMaxSize) + Body(100), Ending::KeepOpen, "OK", Body(100),
+     "closed"},
+    {"HeadAtTheBoundByteByByte", false, HeadOf(ResponseHead::kMaxSize) + Body(100), Ending::KeepOpen, "OK",
+     Body(100), "closed", kByteByByte},
+    {"HeadPastTheBound", false, HeadOf(ResponseHead::kMaxSize + 1) + Body(100), Ending::KeepOpen, kFaulty, "",
+     "closed"},
+    {"HeadPastTheBoundByteByByte", false, HeadOf(ResponseHead::kMaxSize + 1) + Body(100), Ending::KeepOpen,
+     kFaulty, "", "closed", kByteByByte},
+    {"TlsHeadPastTheBound", true, HeadOf(ResponseHead::kMaxSize + 1) + Body(100), Ending::KeepOpen, kFaulty, "",
+     "closed"},
+    {"InterimHeadsWithoutEnd", false, "", Ending::KeepOpen, kFaulty, "", "closed",
+     Endless("HTTP/1.1 100 Continue\r\n\r\n")},
+    {"TlsInterimHeadsWithoutEnd", true, "", Ending::KeepOpen, kFaulty, "", "closed",
+     Endless("HTTP/1.1 102 Processing\r\nX: y\r\n\r\n")},
+    {"EmptyLinesWithoutEnd", false, "", Ending::KeepOpen, kFaulty, "", "closed", Endless(std::string(4096, '\n'))},
+    {"TrailerWithoutEnd", false, ChunkedHead() + "5\r\nhello\r\n0\r\n", Ending::KeepOpen, kFaulty, "", "closed",
+     Endless("X-Trailer: more\r\n")},
 
     // Chunked bodies are decoded, whole at their last chunk and trailer.
     {"ChunkedThenClose", false, ChunkedHead() + Chunked(Body(5000), 1000), Ending::Close, "OK", Body(5000)},
@@ -139,6 +193,8 @@ const std::vector<EndingRow> kEndings = {
      "close_notify"},
     {"ChunkedCutByClose", false, ChunkedHead() + Chunked(Body(5000), 1000).substr(0, 3000), Ending::Close, kReset},
     {"ChunkedWithoutItsLastChunk", false, ChunkedHead() + "10\r\n" + Body(16) + "\r\n", Ending::Close, kReset},
+    {"ChunkSizeWithLeadingZeros", false, ChunkedHead() + "00000000000003e8\r\n" + Body(1000) + "\r\n0\r\n\r\n",
+     Ending::KeepOpen, "OK", Body(1000), "closed"},
     {"ChunkSizeNotHex", false, ChunkedHead() + "zz\r\n" + Body(16) + "\r\n0\r\n\r\n", Ending::KeepOpen,
      kFaulty},
     {"ChunkLongerThanItsSize", false, ChunkedHead() + "4\r\n" + Body(16) + "\r\n0\r\n\r\n", Ending::KeepOpen,
@@ -166,7 +222,7 @@ TEST_P(DownloadEnding, LogLineMatchesTheFolder) {
   const auto& certificates = TestCertificates::Get();
   std::optional<EndingServer::TlsKeys> keys;
   if (row.tls) keys = EndingServer::TlsKeys{certificates.serverCertificatePem, certificates.serverKeyPem};
-  EndingServer server(row.reply, row.ending, keys);
+  EndingServer server(row.reply, row.ending, keys, row.sending);
   ASSERT_NE(server.Port(), 0);
   WriteFile(downloads / "f1.puz", kEarlier);
 

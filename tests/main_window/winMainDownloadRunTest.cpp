@@ -150,7 +150,7 @@ TEST_F(DownloadRun, OnlyAGoodBodyReplacesAnEarlierFile) {
   const std::vector<Day> days = {
       {"HTTP/1.0 404 Not Found\r\n\r\nmissing", "f1.puz ... 404:Not Found", "earlier 1"},
       {"HTTP/1.0 503 Service Unavailable\r\n\r\nbusy", "f2.puz ... 503:Out of Resources", "earlier 2"},
-      {"no status line", "f3.puz ... 0:", "earlier 3"},
+      {"no status line\r\n", "f3.puz ... 0:", "earlier 3"},
       {kOK + "<h1>f4.puz: File not found</h1>", "f4.puz ... File not found", "earlier 4"},
       {kOK + "new 5", "f5.puz ... OK", "new 5"},
       {"HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\ncut short", "f6.puz ... Error " + Str(ECONNRESET),

@@ -7,6 +7,7 @@
 
 #include "framework/net/BodyFraming.h"
 #include "framework/net/ChunkedBody.h"
+#include "tests/support/FieldLines.h"
 
 namespace {
 using Kind = BodyFraming::Kind;
@@ -85,7 +86,14 @@ const std::vector<ChunkRow> kChunks = {
     {"SizeNotHex", "g\r\nx\r\n0\r\n\r\n", State::Malformed, ""},
     {"SizeMissing", "\r\nx\r\n0\r\n\r\n", State::Malformed, ""},
     {"SizeSigned", "-1\r\nx\r\n", State::Malformed, ""},
-    {"SizeTooLarge", "1000000000000000\r\nx", State::Malformed, ""},
+    // A size is its number: leading zeros are no digits of it; it must fit in 63 bits.
+    {"SizeWithLeadingZeros", "00000000000000000003\r\nabc\r\n0000000000000000000\r\n\r\n", State::Whole, "abc"},
+    {"SizeLargestThatFits", "7fffffffffffffff\r\nx", State::Open, "x"},
+    {"SizeTooLarge", "8000000000000000\r\nx", State::Malformed, ""},
+    {"SizeFarTooLarge", "100000000000000000\r\nx", State::Malformed, ""},
+    // The trailer has a bound of its own, met exactly or passed by a byte.
+    {"TrailerAtItsBound", "0\r\n" + FieldLines(ChunkedBody::kMaxTrailer - 2) + "\r\n", State::Whole, ""},
+    {"TrailerPastItsBound", "0\r\n" + FieldLines(ChunkedBody::kMaxTrailer - 1) + "\r\n", State::Malformed, ""},
     {"DataLongerThanItsSize", "2\r\nabc\r\n0\r\n\r\n", State::Malformed, "ab"},
     {"SizeLineWithoutEnd", std::string(ChunkedBody::kMaxLine + 1, '0'), State::Malformed, ""},
 };

@@ -2,6 +2,8 @@
 
 #include <openssl/ssl.h>
 #include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -19,8 +21,8 @@ namespace {
 // server shows as one that never reports.
 constexpr int kPatienceMs = 60 * 1000;
 
-bool Readable(int connection) {
-  pollfd watched{connection, POLLIN, 0};
+bool Ready(int connection, short events) {
+  pollfd watched{connection, events, 0};
   return poll(&watched, 1, kPatienceMs) == 1;
 }
 
@@ -33,11 +35,12 @@ struct Stream {
 
   // What the read returned, or kTimedOut.
   int Read(char* buffer, int size) const {
-    if (!Readable(connection)) return kTimedOut;
+    if (!Ready(connection, POLLIN)) return kTimedOut;
     return ssl ? SSL_read(ssl, buffer, size)
                : static_cast<int>(recv(connection, buffer, static_cast<size_t>(size), 0));
   }
   bool Write(const std::string& bytes) const {
+    if (!Ready(connection, POLLOUT)) return false;
     if (ssl) return SSL_write(ssl, bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
     return send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
   }
@@ -50,11 +53,20 @@ struct Stream {
     }
     return n != kTimedOut;
   }
+  bool Send(const std::string& reply, size_t trickleFrom) const {
+    if (trickleFrom >= reply.size()) return Write(reply);
+    if (!Write(reply.substr(0, trickleFrom))) return false;
+    const int on = 1;
+    setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    for (size_t at = trickleFrom; at < reply.size(); ++at)
+      if (!Write(reply.substr(at, 1))) return false;
+    return true;
+  }
 };
 }  // namespace
 
-EndingServer::EndingServer(std::string reply, Ending ending, std::optional<TlsKeys> tls)
-    : mReply(std::move(reply)), mEnding(ending) {
+EndingServer::EndingServer(std::string reply, Ending ending, std::optional<TlsKeys> tls, Sending sending)
+    : mReply(std::move(reply)), mEnding(ending), mSending(std::move(sending)) {
   std::signal(SIGPIPE, SIG_IGN);  // a client that hangs up must not end the test process
   if (tls) {
     mContext = SSL_CTX_new(TLS_server_method());
@@ -102,7 +114,13 @@ void EndingServer::Serve() {
     while (head.find("\r\n\r\n") == std::string::npos && (n = stream.Read(buffer, sizeof buffer)) > 0)
       head.append(buffer, static_cast<size_t>(n));
   }
-  if (n > 0 && stream.Write(mReply)) {
+  const bool replied = n > 0 && stream.Send(mReply, mSending.trickleFrom);
+  if (n > 0 && (!replied || !mSending.endless.empty())) {
+    while (replied && stream.Write(mSending.endless)) {
+    }
+    // A write fails at once on a connection the client has ended.
+    mClientClosed = Ready(connection, POLLOUT);
+  } else if (replied) {
     switch (mEnding) {
       case Ending::Close:
         if (ssl) SSL_shutdown(ssl);

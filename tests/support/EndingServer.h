@@ -1,8 +1,9 @@
 // A server on 127.0.0.1, plain or TLS, on a thread of its own, that serves
 // one connection: it reads the request head, sends the bytes it was given
-// and then ends the connection in the way it was told, so that a client can
-// be shown every way a response can end. It tells afterwards whether the
-// client closed the connection, and over TLS whether it sent close_notify.
+// (whole, or a byte at a time) and then ends the connection in the way it
+// was told, so that a client can be shown every way a response can end, or
+// sends more without end. It tells afterwards whether the client closed the
+// connection, and over TLS whether it sent close_notify.
 #pragma once
 
 #include <atomic>
@@ -11,6 +12,16 @@
 #include <thread>
 
 struct ssl_ctx_st;
+
+// How the reply goes out.
+struct EndingServerSending {
+  // From this byte of the reply on, each byte goes in a write (a TLS
+  // record) of its own; the bytes before it in one write.
+  size_t trickleFrom = std::string::npos;
+  // When not empty, sent again and again after the reply until the client
+  // ends the connection, which ends it then.
+  std::string endless = "";
+};
 
 class EndingServer {
  public:
@@ -24,9 +35,11 @@ class EndingServer {
   struct TlsKeys {
     std::string certificatePem, keyPem;
   };
+  using Sending = EndingServerSending;
 
   // Serves reply on the first connection, then ends it as told.
-  EndingServer(std::string reply, Ending ending, std::optional<TlsKeys> tls = std::nullopt);
+  EndingServer(std::string reply, Ending ending, std::optional<TlsKeys> tls = std::nullopt,
+               Sending sending = {});
   ~EndingServer();
   EndingServer(const EndingServer&) = delete;
   EndingServer& operator=(const EndingServer&) = delete;
@@ -44,6 +57,7 @@ class EndingServer {
 
   std::string mReply;
   Ending mEnding;
+  Sending mSending;
   ssl_ctx_st* mContext = nullptr;
   int mListener = -1;
   int mPort = 0;

@@ -102,7 +102,7 @@ void HTTPRequest::TakeHead(const char* data, size_t size) {
     size -= headBytes;
     const int status = mHead.Status();
     if (status >= 100 && status < 200 && status != 101) {
-      mHead = ResponseHead();
+      mHead.StartNext();
       mAfterInterim = true;
       if (size == 0) return;
       continue;
@@ -153,9 +153,10 @@ void HTTPRequest::Ended(bool clean) {
       return Fail(ECONNRESET);
     case Phase::Tunnelling:
     case Phase::Head:
-      // Nothing at all, or what is no status line: a response without a
-      // status. Anything else is a head cut short.
-      if (clean && !mAfterInterim && mHead.Status() == 0) return Finish();
+      // Nothing at all: a response without a status. Anything else (a
+      // first line that is no status line has ended the response already)
+      // is a head cut short.
+      if (clean && !mAfterInterim && mHead.Empty()) return Finish();
       return Fail(ECONNRESET);
     case Phase::Body:
       if (clean && mBody->EndsWithTheConnection()) return Finish();

@@ -60,9 +60,11 @@ class HTTPRequest {
   //                response itself (on to Body)
   //   Handshaking  the TLS handshake; the request leaves with its last bytes
   //   Head         the status line and header lines, to the first empty
-  //                line; an interim 1xx head (but 101) is skipped, and the
-  //                head after it read. A first line that is no status line
-  //                ends the response at once, without a status (0)
+  //                line, within one bound (ResponseHead); an interim 1xx
+  //                head (but 101) is skipped, and the head after it read
+  //                within what is left of the bound. A first line that is
+  //                no status line ends the response at once, without a
+  //                status (0)
   //   Body         later bytes, through the body's framing (BodyFraming)
   //                into the file; a faulty framing fails the request
   //   Finished     reported once: the body is whole at its length or its
@@ -70,7 +72,8 @@ class HTTPRequest {
   //                later bytes are no part of it), or, read to the end, at a
   //                clean end: the server's orderly close, over TLS its
   //                close_notify (answered with the client's own). A clean
-  //                end before any byte of a response is one without a status.
+  //                end before any byte of a response (empty lines aside) is
+  //                one without a status.
   //                Any other end before the head's empty line, a reset or a
   //                cut TLS stream in Body, and any failure fail the request;
   //                a released request reports nothing
