@@ -41,3 +41,10 @@ void MakeLargeFile(const std::filesystem::path& path, uint64_t size) {
     out.write(piece.data(), static_cast<std::streamsize>(std::min<uint64_t>(piece.size(), size - written)));
   }
 }
+
+std::string MakeBody(size_t size) {
+  std::mt19937_64 random(size);
+  std::string body(size, '\0');
+  Fill(body, random);
+  return body;
+}

@@ -11,3 +11,5 @@
 std::vector<std::string> MakeDailyFiles(const std::filesystem::path& folder, int year, size_t size);
 // One file of size bytes, written in pieces so it never sits in memory.
 void MakeLargeFile(const std::filesystem::path& path, uint64_t size);
+// Pseudo-random bytes with a line end now and then, size of them.
+std::string MakeBody(size_t size);

@@ -4,12 +4,14 @@
 // request to last), so no process start-up counts; each case runs in
 // alternating rounds and is judged on the medians. Prints the time per file
 // with its spread, the ratios, the TLS sessions the server resumed, and the
-// program's memory growth.
+// program's memory growth. One case needs what nginx does not send: a body
+// in chunks of one byte, from a server of the benchmark's own (ChunkedServer)
+// that logs as nginx does.
 //
-//   pelmora_bench [--rounds N] [large] [year] [decade] [tls]
+//   pelmora_bench [--rounds N] [large] [year] [decade] [tls] [chunked]
 //
 // runs the cases named (all by default), each N timed rounds (by default
-// 5 for the large file and ten years, 9 for one year).
+// 5 for the large file and ten years, 9 for one year and the chunked body).
 #include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -22,6 +24,7 @@
 #include "bench/AccessLog.h"
 #include "bench/BenchCertificate.h"
 #include "bench/BenchData.h"
+#include "bench/ChunkedServer.h"
 #include "bench/CommandClients.h"
 #include "bench/Measure.h"
 #include "bench/Memory.h"
@@ -145,9 +148,15 @@ int main(int argc, char** argv) {
     std::printf("nginx did not start (see %s)\n", (root / "nginx" / "error.log").c_str());
     return 1;
   }
+  ChunkedServer chunked(MakeBody(2 << 20), 1, root / "chunked-access.log");
+  if (!chunked.Started()) {
+    std::printf("the chunked server did not start\n");
+    return 1;
+  }
   winMainDriver::WriteSources(root / "app", {"Daily\t" + nginx.HttpBase() + "d<YYYY><MM><DD>.bin",
                                              "Daily TLS\t" + nginx.HttpsBase() + "d<YYYY><MM><DD>.bin",
-                                             "Large\t" + nginx.HttpBase() + "large.bin"});
+                                             "Large\t" + nginx.HttpBase() + "large.bin",
+                                             "Chunked\t" + chunked.Url("chunked.bin")});
   winMain();
   QCoreApplication::processEvents();
   PrintDisplay();
@@ -213,6 +222,13 @@ int main(int argc, char** argv) {
     Measure("(d) HTTPS, 365 days of 10 KiB", year.size(), options.Rounds(9), clients, log, root);
     met = Ratio(clients[0], clients[1], 1.0) && met;
     Ratio(clients[0], clients[2], 1.0);
+  }
+  if (options.Runs("chunked")) {
+    std::vector<Client> clients = {program(3, "1/1/2023", "1/1/2023", 1),
+                                   curl({chunked.Url("chunked.bin")}, none)};
+    AccessLog chunkedLog(chunked.AccessLog());
+    Measure("(e) HTTP, 2 MiB in chunks of 1 byte", 1, options.Rounds(9), clients, chunkedLog, root);
+    met = Ratio(clients[0], clients[1], 2.0) && met;
   }
   return met ? 0 : 1;
 }

@@ -16,7 +16,7 @@ int HexDigit(char c) {
 // The size a chunk's line gives: hex digits, then optional blanks and
 // extensions after ";". Leading zeros are no part of the number, which
 // must fit in 63 bits.
-std::optional<uint64_t> ChunkSize(const std::string& line) {
+std::optional<uint64_t> ChunkSize(std::string_view line) {
   constexpr uint64_t kLargest = std::numeric_limits<int64_t>::max();
   size_t digits = 0;
   uint64_t size = 0;
@@ -26,7 +26,7 @@ std::optional<uint64_t> ChunkSize(const std::string& line) {
   }
   if (digits == 0) return std::nullopt;
   const size_t rest = line.find_first_not_of(" \t", digits);
-  if (rest != std::string::npos && line[rest] != ';') return std::nullopt;
+  if (rest != std::string_view::npos && line[rest] != ';') return std::nullopt;
   return size;
 }
 }  // namespace
@@ -40,8 +40,8 @@ ChunkedBody::State ChunkedBody::Take(const char* data, size_t size) {
       size -= piece;
       mDataLeft -= piece;
       if (mDataLeft == 0) mStep = Step::DataEnd;
-    } else if (TakeLine(data, size)) {
-      LineEnded();
+    } else if (std::string_view line; TakeLine(data, size, line)) {
+      LineEnded(line);
     }
   }
   if (!Deliver() && mState != State::Malformed) mState = State::SinkFailed;
@@ -66,24 +66,30 @@ bool ChunkedBody::Deliver() {
   return kept;
 }
 
-bool ChunkedBody::TakeLine(const char*& data, size_t& size) {
-  const void* found = std::memchr(data, '\n', size);
-  const size_t taken = found ? static_cast<size_t>(static_cast<const char*>(found) - data) + 1 : size;
-  mLine.append(data, found ? taken - 1 : taken);
-  data += taken;
-  size -= taken;
+// A line that arrives whole is read where it arrived; one split across
+// arrivals is gathered in mLine.
+bool ChunkedBody::TakeLine(const char*& data, size_t& size, std::string_view& line) {
+  const char* found = static_cast<const char*>(std::memchr(data, '\n', size));
+  const size_t taken = found ? static_cast<size_t>(found - data) + 1 : size;
+  const size_t kept = found ? taken - 1 : taken;
   if (mStep == Step::Trailer) mTrailerTaken += taken;
-  if (mLine.size() > kMaxLine || mTrailerTaken > kMaxTrailer) {
+  if (mLine.size() + kept > kMaxLine || mTrailerTaken > kMaxTrailer) {
     mState = State::Malformed;
     return false;
   }
-  if (found && !mLine.empty() && mLine.back() == '\r') mLine.pop_back();
+  if (found && mLine.empty()) {
+    line = std::string_view(data, kept);
+  } else {
+    mLine.append(data, kept);
+    line = mLine;
+  }
+  data += taken;
+  size -= taken;
+  if (found && !line.empty() && line.back() == '\r') line.remove_suffix(1);
   return found != nullptr;
 }
 
-void ChunkedBody::LineEnded() {
-  const std::string line = std::move(mLine);
-  mLine.clear();
+void ChunkedBody::LineEnded(std::string_view line) {
   switch (mStep) {
     case Step::SizeLine: {
       const std::optional<uint64_t> chunk = ChunkSize(line);
@@ -93,16 +99,17 @@ void ChunkedBody::LineEnded() {
         mDataLeft = *chunk;
         mStep = *chunk == 0 ? Step::Trailer : Step::Data;
       }
-      return;
+      break;
     }
     case Step::DataEnd:
       if (!line.empty()) mState = State::Malformed;
       mStep = Step::SizeLine;
-      return;
+      break;
     case Step::Trailer:
       if (line.empty()) mState = State::Whole;
-      return;
+      break;
     case Step::Data:
-      return;
+      break;
   }
+  mLine.clear();
 }

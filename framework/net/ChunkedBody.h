@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class ChunkedBody {
  public:
@@ -37,9 +38,10 @@ class ChunkedBody {
 
  private:
   enum class Step { SizeLine, Data, DataEnd, Trailer };
-  // Adds to the line under way; true once its line end has arrived.
-  bool TakeLine(const char*& data, size_t& size);
-  void LineEnded();
+  // Adds to the line under way; true once its line end has arrived, with
+  // line the line without its line end, valid until LineEnded.
+  bool TakeLine(const char*& data, size_t& size, std::string_view& line);
+  void LineEnded(std::string_view line);
   // Keeps a chunk's bytes for the one call of the sink that ends Take.
   void Gather(const char* data, size_t size);
   bool Deliver();
