@@ -45,8 +45,9 @@ class HTTPSocket {
   // says, or has come to its last chunk, or, without either, the server
   // ended it cleanly (an orderly close; over TLS its close_notify). Interim
   // 1xx responses are skipped. Passes its status (0 when the server closed
-  // without a byte or sent no status line of three digits), its header
-  // lines and the target file. The body is
+  // without a byte, empty lines aside, or its first line ended and was no
+  // status line of three digits), its header lines (folded lines unfolded)
+  // and the target file. The body is
   // complete beside the file by then; while the handler runs, reading file
   // reads the new body and deleting file discards it; when the handler
   // returns, a body it did not delete is renamed into the file's place.
@@ -57,8 +58,9 @@ class HTTPSocket {
   // ECONNRESET for a response cut short: in its head, before its announced
   // length or last chunk, by a reset, or over TLS without close_notify;
   // EBADMSG for a body whose end cannot be known (a Content-Length that is
-  // no number, two that differ, a transfer coding other than chunked) or a
-  // malformed chunk; EINVAL for a URL of which no well-formed request can be
+  // no number, two that differ, a transfer coding other than chunked), a
+  // malformed chunk, or heads (interim ones included) or a trailer beyond
+  // their bound of 1 MiB; EINVAL for a URL of which no well-formed request can be
   // made; EPROTO for a failed TLS handshake or certificate check...). Both
   // events come from the event loop, never from inside Get or a socket's
   // call, except Error(1) for a target that cannot be created; a handler
