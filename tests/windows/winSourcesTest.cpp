@@ -19,6 +19,7 @@
 #include "framework/gui/qt/Native.h"
 #include "framework/testing/Seams.h"
 #include "main_window/winMain.h"
+#include "tests/support/AccessibleControls.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/Immutable.h"
@@ -575,9 +576,12 @@ TEST_F(winSourcesTest, FileSourcesWaitsUntilTheWindowCloses) {
   EXPECT_EQ(FileContent(SourcesPath()), kThree[0] + EndOfLine + kThree[1] + EndOfLine + kThree[2]);
 }
 
+// A screen reader announces the window as a dialog named "Sources" and reads
+// the list by its caption.
 TEST_F(winSourcesTest, AssistiveTechnologyReadsTheListByItsCaption) {
   auto w = Open(kThree);
   ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Announced(*w), (AnnouncedWindow{"dialog", "Sources"}));
   QWidget* table = NativeWidget(*w->Listbox1);
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(table);
   ASSERT_NE(list, nullptr);
