@@ -19,6 +19,7 @@ void winPrefs::Layout() {
       .Resizeable = false,
       .CloseButton = false, .MinimizeButton = true, .MaximizeButton = false,
       .Visible = true,
+      .AccessibleDialog = true,  // left only through Save or Cancel
   });
 }
 

@@ -131,6 +131,8 @@ int32_t winSources::LineIndex(int32_t row, size_t lineCount) const {
 // The rows in the order shown, each as its three trimmed fields, followed
 // by any further fields of the line it shows; a row without a name or a
 // URL is dropped. The file's notes keep their places among the rows kept.
+// The source menu shows the new list before the save can alert: a run in
+// progress goes on during the alert, reading the selected row of the list.
 // A list that cannot be saved stays in the main window as edited.
 void winSources::PushButton1_Action() {
   auto main = winMain();
@@ -152,10 +154,8 @@ void winSources::PushButton1_Action() {
   }
   main->sourceNotes = PlaceSourceNotes(main->sourceNotes, now, lines.size());
   main->sources = std::move(lines);
-  if (main->SaveSources())
-    main->LoadSources();
-  else
-    main->FillSourceMenu();
+  main->FillSourceMenu();
+  if (main->SaveSources()) main->LoadSources();
   Close();
 }
 

@@ -134,6 +134,8 @@ void Window::ApplyLayout(const WindowLayout& layout) {
   if (layout.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
   if (layout.MaximizeButton) flags |= Qt::WindowMaximizeButtonHint;
   d->widget->setWindowFlags(flags);
+  d->widget->SetAccessibleRole(layout.Frame != 0 || layout.AccessibleDialog ? QAccessible::Dialog
+                                                                            : QAccessible::Window);
   d->ApplySizeLimits();
 }
 

@@ -15,4 +15,7 @@ struct WindowLayout {
   bool MinimizeButton = true;
   bool MaximizeButton = false;
   bool Visible = true;  // shown as soon as the window is built
+  // Announced to assistive technology as a dialog, as every window whose
+  // Frame is a dialog's is; else as a frame.
+  bool AccessibleDialog = false;
 };

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontMetrics>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
 #include "framework/gui/qt/ElidedText.h"
@@ -12,15 +13,16 @@ namespace {
 const QString kEllipsis = QString::fromUtf8("\u2026");
 
 // Checks that shown is text whole, or its start and its end around an
-// ellipsis, each cut between two characters as a reader sees them, and
-// that it fits into width (the ellipsis alone excepted: it marks a cell
-// too narrow for anything).
-void ExpectShortenedWhole(const QString& text, const QString& shown, const QFontMetrics& metrics,
-                          int width) {
+// ellipsis, each cut between two characters as a reader sees them (never
+// inside a UTF-16 pair), and that it fits into width (the ellipsis alone
+// excepted: it marks a cell too narrow for anything).
+void ExpectShortenedWhole(const QString& text, const QString& shown, const QFontMetricsF& metrics,
+                          qreal width) {
   SCOPED_TRACE("width " + std::to_string(width) + ": " + shown.toStdString());
   if (shown != kEllipsis) {
     EXPECT_LE(metrics.horizontalAdvance(shown), width);
   }
+  EXPECT_TRUE(QString::fromUtf8(shown.toUtf8()) == shown) << "half a UTF-16 pair";
   if (shown == text) return;
   qsizetype mark = shown.indexOf(kEllipsis);
   ASSERT_GE(mark, 0) << "what is left out is marked";
@@ -37,7 +39,7 @@ void ExpectShortenedWhole(const QString& text, const QString& shown, const QFont
 }  // namespace
 
 TEST(ElidedTextTest, KeepsTheStartAndTheEndTheFileNameWholeWhereItLeavesRoom) {
-  const QFontMetrics metrics(QApplication::font());
+  const QFontMetricsF metrics(QApplication::font());
   auto advance = [&](const QString& text) { return metrics.horizontalAdvance(text); };
   const QString url = "http://127.0.0.1:9/puzzles/daily/archive/p<YYYY><MM><DD>.puz";
   const QString fileName = "/p<YYYY><MM><DD>.puz";
@@ -47,7 +49,7 @@ TEST(ElidedTextTest, KeepsTheStartAndTheEndTheFileNameWholeWhereItLeavesRoom) {
   struct Case {
     const char* what;
     QString text;
-    int width;
+    qreal width;
     QString start, end;  // what the shortened text starts and ends with
   };
   const Case cases[] = {
@@ -75,11 +77,12 @@ TEST(ElidedTextTest, KeepsTheStartAndTheEndTheFileNameWholeWhereItLeavesRoom) {
   }
 }
 
-// Every width from none to the whole text's: characters beyond U+FFFF (two
-// UTF-16 units each) and letters with combining accents, at every place
-// where a cut can fall, in a name, in a path and in its file name.
+// Every width from none to the whole text's, in the list's font and in a
+// monospaced one: characters beyond U+FFFF (two UTF-16 units each, some of
+// which the toolkit's grapheme rules cut in two) and letters with combining
+// accents, at every place where a cut can fall, in a name, in a path and in
+// its file name.
 TEST(ElidedTextTest, NeverSplitsACharacterAndAlwaysMarksWhatItLeavesOut) {
-  const QFontMetrics metrics(QApplication::font());
   const QString texts[] = {
       QString::fromUtf8("Daily \U0001F600\U0001F600\U0001F600\U0001F600 puzzle"),
       QString::fromUtf8("\U0001F600\U0001F601\U0001F602\U0001F603\U0001F604\U0001F605"),
@@ -87,10 +90,15 @@ TEST(ElidedTextTest, NeverSplitsACharacterAndAlwaysMarksWhatItLeavesOut) {
       QString::fromUtf8("http://x/\U00020000\U00020001\U00020002/p\U00020003\U00020004.puz"),
       QString::fromUtf8("Cafe\u0301 Cre\u0300me Bru\u0302le\u0301e Ne\u0301e Daily"),
       QString::fromUtf8("\U0001F600"),
+      QString::fromUtf8("abcdefghij\U00011FFFklmnop"),
+      QString::fromUtf8("http://x/\U000111E1\U000111F4\U00011FC0/d\U00011FF1\U00011FFF.puz"),
   };
-  for (const QString& text : texts) {
-    SCOPED_TRACE(text.toStdString());
-    for (int width = -1; width <= metrics.horizontalAdvance(text); ++width)
-      ExpectShortenedWhole(text, ElidedInTheMiddle(text, metrics, width), metrics, width);
+  for (const QFont& font : {QApplication::font(), QFont("monospace", 9)}) {
+    const QFontMetricsF metrics(font);
+    for (const QString& text : texts) {
+      SCOPED_TRACE(font.family().toStdString() + ": " + text.toStdString());
+      for (int width = -1; width <= metrics.horizontalAdvance(text) + 1; ++width)
+        ExpectShortenedWhole(text, ElidedInTheMiddle(text, metrics, width), metrics, width);
+    }
   }
 }

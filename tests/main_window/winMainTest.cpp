@@ -234,8 +234,8 @@ TEST_F(winMainTest, TheQuitShortcutClosesTheWindowAndWritesTheSettings) {
   EXPECT_EQ(RuntimeRun(), 0);  // the quit is remembered: the loop does not start
 }
 
-// A screen reader tells the date fields apart by their names, reads the
-// status log by its name, the source menu by its chosen source and the
+// A screen reader announces the window as a frame named by its title,
+// tells the date fields apart by their names, reads the status log by its name, the source menu by its chosen source and the
 // button by its caption; a row's label is tied to the row's first control
 // (the toolkit's label relation, one control per label). No control that
 // takes the focus goes unnamed.
@@ -254,6 +254,7 @@ TEST_F(winMainTest, AssistiveTechnologyReadsEachFieldByItsRowAndPart) {
       {"PopupMenu1", "Weekly", "StaticText3"},
       {"EditField7", "Status log", ""},
   };
+  EXPECT_EQ(Announced(*w), (AnnouncedWindow{"frame", "Pelmora"}));
   EXPECT_EQ(FocusableControls(*w), expected);
   for (const AccessibleControl& c : expected) {
     if (c.labels.empty()) continue;

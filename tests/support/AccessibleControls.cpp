@@ -16,6 +16,15 @@ std::string NameOf(QAccessibleInterface& object) {
   return o->objectName().isEmpty() ? o->metaObject()->className() : o->objectName().toStdString();
 }
 
+std::string BusRole(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::Window: return "frame";
+    case QAccessible::Dialog: return "dialog";
+    case QAccessible::Client: return "filler";
+    default: return "role " + std::to_string(role);
+  }
+}
+
 // What is not on screen (a closed menu's list) is left out with its parts.
 void Collect(QAccessibleInterface& object, std::vector<AccessibleControl>& found) {
   if (object.state().invisible) return;
@@ -30,6 +39,16 @@ void Collect(QAccessibleInterface& object, std::vector<AccessibleControl>& found
     if (QAccessibleInterface* child = object.child(i)) Collect(*child, found);
 }
 }  // namespace
+
+void PrintTo(const AnnouncedWindow& window, std::ostream* out) {
+  *out << "{" << window.role << ", \"" << window.name << "\"}";
+}
+
+AnnouncedWindow Announced(const Window& window) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(NativeWidget(window));
+  if (!face) return {"(none)", ""};
+  return {BusRole(face->role()), face->text(QAccessible::Name).toStdString()};
+}
 
 void PrintTo(const AccessibleControl& control, std::ostream* out) {
   *out << "{" << control.control << ", \"" << control.name << "\", labels \"" << control.labels

@@ -1,6 +1,7 @@
 // A window as assistive technology (a screen reader) reads it, through the
-// toolkit's accessibility interface: what each control that takes the
-// keyboard focus is called, and which labels are tied to it.
+// toolkit's accessibility interface: what the window itself is announced
+// as, what each control that takes the keyboard focus is called, and which
+// labels are tied to it.
 #pragma once
 
 #include <ostream>
@@ -8,6 +9,16 @@
 #include <vector>
 
 class Window;
+
+struct AnnouncedWindow {
+  std::string role;  // as the accessibility bus names it: "frame", "dialog", "filler"...
+  std::string name;
+  bool operator==(const AnnouncedWindow&) const = default;
+};
+
+void PrintTo(const AnnouncedWindow& window, std::ostream* out);
+
+AnnouncedWindow Announced(const Window& window);
 
 struct AccessibleControl {
   std::string control;  // its name in the window's layout

@@ -4,15 +4,15 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPoint>
-#include <QProxyStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolTip>
-#include <map>
+#include <algorithm>
 
 #include "framework/gui/Listbox.h"
 #include "framework/gui/qt/Native.h"
+#include "tests/support/PaintedText.h"
 
 namespace ListboxDriver {
 
@@ -25,19 +25,6 @@ QPoint CellCenter(Listbox& list, int row, int column) {
   QTableWidget& table = Table(list);
   return table.visualRect(table.model()->index(row, column)).center();
 }
-
-// The toolkit's style, keeping the text of every cell it draws.
-class CellTextRecorder : public QProxyStyle {
- public:
-  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                   const QWidget* widget) const override {
-    if (auto cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
-        cell && element == CE_ItemViewItem)
-      texts[{cell->index.row(), cell->index.column()}] = cell->text;
-    QProxyStyle::drawControl(element, option, painter, widget);
-  }
-  mutable std::map<std::pair<int, int>, QString> texts;
-};
 
 }  // namespace
 
@@ -88,14 +75,28 @@ QColor CellColor(Listbox& list, int row, int column) {
   return image.pixelColor(cell.right() - 8, cell.center().y());
 }
 
-QString ShownText(Listbox& list, int row, int column) {
+std::map<std::pair<int, int>, QString> ShownTexts(Listbox& list) {
   QTableWidget& table = Table(list);
-  CellTextRecorder recorder;
-  table.setStyle(&recorder);
-  table.viewport()->grab();
-  table.setStyle(nullptr);
-  auto found = recorder.texts.find({row, column});
-  return found == recorder.texts.end() ? QString() : found->second;
+  // A line of text may reach the engine in several items (one per script
+  // or font), each placed where it starts; a cell's are joined left to right.
+  std::map<std::pair<int, int>, std::vector<PaintedTextItem>> cells;
+  for (PaintedTextItem& item : PaintedText(*table.viewport())) {
+    QModelIndex index = table.indexAt(item.at.toPoint());
+    if (index.isValid()) cells[{index.row(), index.column()}].push_back(std::move(item));
+  }
+  std::map<std::pair<int, int>, QString> texts;
+  for (auto& [cell, items] : cells) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.at.x() < b.at.x(); });
+    for (const PaintedTextItem& item : items) texts[cell] += item.text;
+  }
+  return texts;
+}
+
+QString ShownText(Listbox& list, int row, int column) {
+  auto texts = ShownTexts(list);
+  auto found = texts.find({row, column});
+  return found == texts.end() ? QString() : found->second;
 }
 
 QString ToolTip(Listbox& list, int row, int column) {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <map>
 #include <utility>
 
 class Listbox;
@@ -24,7 +25,9 @@ QLineEdit* Editor(Listbox& list);
 std::pair<int, int> EditedCell(Listbox& list);
 // The colour shown near the right end of a cell, away from its text.
 QColor CellColor(Listbox& list, int row, int column);
-// The text that a cell hands to the style to draw: the text it shows.
+// The text painted in each cell on screen, as it reaches the paint engine,
+// by row and column; a cell that shows no text is left out.
+std::map<std::pair<int, int>, QString> ShownTexts(Listbox& list);
 QString ShownText(Listbox& list, int row, int column);
 // The tooltip that resting the pointer on a cell shows, as plain text; ""
 // when it shows none.

@@ -164,11 +164,15 @@ TEST_F(AboutWindowTest, ClickingTheBadgeOpensItsWebPageOncePerClick) {
   EXPECT_FALSE(w->IsClosed());
 }
 
-// A screen reader reads the credits field by what it holds, and the badge
-// as a link to the page that it names, in either layout.
+// A screen reader announces the window as a frame named by its title (the
+// application's name, as the title bar shows it), reads the credits field
+// by what it holds, and the badge as a link to the page that it names, in
+// either layout.
 TEST_F(AboutWindowTest, AssistiveTechnologyReadsTheCreditsAndTheBadgeAsALink) {
   auto w = AboutWindow();
   w->Show(true);
+  EXPECT_FALSE(w->Title().empty());
+  EXPECT_EQ(Announced(*w), (AnnouncedWindow{"frame", w->Title()}));
   const AccessibleControl credits{"EditAppCredits", "Credits", ""};
   const AccessibleControl badge{"TrelvoIconCanvas", "Pelmora home page", ""};
   EXPECT_EQ(FocusableControls(*w), (std::vector{credits, badge}));

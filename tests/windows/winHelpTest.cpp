@@ -147,9 +147,11 @@ TEST_F(winHelpTest, TheStylesReachTheAccessibilityInterface) {
   EXPECT_TRUE(plain.contains("font-size:12pt")) << plain.toStdString();
 }
 
-// The one field is read by what it holds.
+// The window is announced as a frame named "Help", its one field by what
+// it holds.
 TEST_F(winHelpTest, AssistiveTechnologyReadsTheFieldAsTheHelp) {
   auto w = winHelp();
+  EXPECT_EQ(Announced(*w), (AnnouncedWindow{"frame", "Help"}));
   EXPECT_EQ(FocusableControls(*w), (std::vector<AccessibleControl>{{"EditField1", "Help", ""}}));
 }
 

@@ -144,9 +144,9 @@ TEST_F(winPrefsTest, OpensWithTheMainWindowsValuesAndTabsInCreationOrder) {
                             "cmdCancel", "checkProxy"}));
 }
 
-// A screen reader reads each field by the caption above it, the label tied
-// to it, whether the field is enabled or not; the check boxes and buttons
-// by their captions.
+// A screen reader announces the window as a dialog named "Preferences",
+// reads each field by the caption above it, the label tied to it, whether
+// the field is enabled or not; the check boxes and buttons by their captions.
 TEST_F(winPrefsTest, AssistiveTechnologyReadsEachFieldByItsCaption) {
   auto w = Open();
   ASSERT_NE(w, nullptr);
@@ -160,6 +160,7 @@ TEST_F(winPrefsTest, AssistiveTechnologyReadsEachFieldByItsCaption) {
       {"cmdCancel", "Cancel", ""},
       {"checkProxy", "Use Web Proxy", ""},
   };
+  EXPECT_EQ(Announced(*w), (AnnouncedWindow{"dialog", "Preferences"}));
   EXPECT_EQ(FocusableControls(*w), expected);
   w->checkProxy->SetValue(true);
   w->checkAuth->SetValue(true);

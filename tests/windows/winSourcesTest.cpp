@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -18,6 +19,7 @@
 #include "framework/gui/qt/Native.h"
 #include "framework/testing/Seams.h"
 #include "main_window/winMain.h"
+#include "tests/support/AccessibleControls.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/Immutable.h"
@@ -487,6 +489,77 @@ TEST_F(winSourcesTest, ALongURLShowsItsStartAndFileNameAndReadsWholeElsewhere) {
   EXPECT_EQ(main->sources[1], "Daily\t" + longURLs[0].url + "\t");
 }
 
+// What is painted in a URL cell, at every window width from the least to
+// 1000 pixels, is the URL whole or its start, one "…" and its end, cut
+// between characters; the file name stays whole wherever the column
+// leaves room for it. Letters of many scripts, accents, characters beyond
+// U+FFFF and a query are among them.
+TEST_F(winSourcesTest, AURLCellIsShortenedOnceAtEveryWidth) {
+  const std::string urls[] = {
+      "http://127.0.0.1:18571/daily/d<YYYY><MM><DD>.txt",
+      "https://\u4F8B\u3048.jp/\u30D1\u30BA\u30EB/\u6BCE\u65E5/\u30AF\u30ED\u30B9<YYYY><MM><DD>.puz",
+      "http://ex\u00E4mple.org/Cafe\u0301/cr\u00E8me/Bru\u0302le\u0301e/d<D>.puz",
+      "http://example.org/\U0001F600\U0001F601/daily/\U0001F602<D>.puz",
+      "http://example.org/cgi-bin/puzzle.cgi?date=<YYYY>-<MM>-<DD>&format=puz&name=daily",
+      "http://x/\U00020000\U00020001\U00020002/\U00011FFF\U000111E1<D>\U00011FC0.puz",
+  };
+  Lines sources;
+  for (const std::string& url : urls) sources.push_back("S\t" + url + "\t");
+  auto w = Open(sources);
+  ASSERT_NE(w, nullptr);
+  w->SetHeight(400);  // every row in view
+  QTableWidget& table = driver::Table(*w->Listbox1);
+  const QString ellipsis = QString::fromUtf8("\u2026");
+  int shortened = 0;
+  for (int width = 400; width <= 1000; ++width) {
+    w->SetWidth(width);
+    ASSERT_TRUE(WaitFor([&] { return NativeWidget(*w)->width() == width; }));
+    const auto shown = driver::ShownTexts(*w->Listbox1);
+    for (int row = 0; row < static_cast<int>(std::size(urls)); ++row) {
+      const QString url = QString::fromStdString(urls[row]);
+      const auto found = shown.find({row, 1});
+      ASSERT_NE(found, shown.end()) << width << " pixels, row " << row;
+      const QString text = found->second;
+      SCOPED_TRACE(std::to_string(width) + " pixels: " + text.toStdString());
+      EXPECT_TRUE(QString::fromUtf8(text.toUtf8()) == text) << "half a UTF-16 pair";
+      if (text == url) continue;
+      ++shortened;
+      ASSERT_EQ(text.count(ellipsis), 1);
+      const qsizetype mark = text.indexOf(ellipsis);
+      EXPECT_TRUE(url.startsWith(text.left(mark)));
+      EXPECT_TRUE(url.endsWith(text.mid(mark + 1)));
+      const QString fileName = url.mid(url.lastIndexOf('/'));
+      if (table.fontMetrics().horizontalAdvance(fileName) * 4 / 3 < table.columnWidth(1) - 8) {
+        EXPECT_TRUE(text.endsWith(ellipsis + fileName));
+      }
+    }
+  }
+  EXPECT_GT(shortened, 0);
+}
+
+// A character beyond U+FFFF that the toolkit's grapheme rules cut inside
+// its UTF-16 pair is still shown whole or left out whole, in a monospaced
+// font and a column of 110 pixels and of every width near it.
+TEST_F(winSourcesTest, ACellIsNeverCutInsideAUTF16Pair) {
+  const std::string text = "abcdefghij\U00011FFFklmnop";
+  auto w = Open({"S\t" + text + "\t"});
+  ASSERT_NE(w, nullptr);
+  QTableWidget& table = driver::Table(*w->Listbox1);
+  table.setFont(QFont("monospace", 9));
+  const QString whole = QString::fromStdString(text);
+  for (int width = 60; width <= 160; ++width) {
+    table.setColumnWidth(1, width);
+    const QString shown = driver::ShownText(*w->Listbox1, 0, 1);
+    SCOPED_TRACE(std::to_string(width) + " pixels: " + shown.toStdString());
+    EXPECT_TRUE(QString::fromUtf8(shown.toUtf8()) == shown) << "half a UTF-16 pair";
+    if (shown == whole) continue;
+    ASSERT_EQ(shown.count(QString::fromUtf8("\u2026")), 1);
+    EXPECT_TRUE(shown.endsWith("p"));
+  }
+  table.setColumnWidth(1, 110);
+  EXPECT_TRUE(driver::ShownText(*w->Listbox1, 0, 1).endsWith("mnop"));
+}
+
 TEST_F(winSourcesTest, FileSourcesWaitsUntilTheWindowCloses) {
   main = winMain();
   main->sources = kThree;
@@ -503,9 +576,12 @@ TEST_F(winSourcesTest, FileSourcesWaitsUntilTheWindowCloses) {
   EXPECT_EQ(FileContent(SourcesPath()), kThree[0] + EndOfLine + kThree[1] + EndOfLine + kThree[2]);
 }
 
+// A screen reader announces the window as a dialog named "Sources" and reads
+// the list by its caption.
 TEST_F(winSourcesTest, AssistiveTechnologyReadsTheListByItsCaption) {
   auto w = Open(kThree);
   ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Announced(*w), (AnnouncedWindow{"dialog", "Sources"}));
   QWidget* table = NativeWidget(*w->Listbox1);
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(table);
   ASSERT_NE(list, nullptr);

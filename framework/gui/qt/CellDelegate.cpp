@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -36,15 +37,15 @@ QStyle* Style(const QStyleOptionViewItem& cell) {
   return cell.widget ? cell.widget->style() : QApplication::style();
 }
 
-// A cell's text (its option filled in for the cell), shortened to the width
-// that the style gives the text: its text rectangle less a margin on either
-// side. The style then draws it as it stands.
+// A cell's text (its option filled in for the cell), shortened to the room
+// that the style draws the text in: its text rectangle less a margin on
+// either side, measured in the cell's font as the style lays it out.
 QString Shortened(const QStyleOptionViewItem& cell) {
   const QWidget* widget = cell.widget;
   QStyle* style = Style(cell);
   int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
   QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget);
-  return ElidedInTheMiddle(cell.text, cell.fontMetrics, text.width() - 2 * margin);
+  return ElidedInTheMiddle(cell.text, QFontMetricsF(cell.font), text.width() - 2 * margin);
 }
 }  // namespace
 
@@ -67,7 +68,10 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   initStyleOption(&cell, index);
   cell.state &= ~QStyle::State_HasFocus;
   if (handled) cell.state &= ~QStyle::State_Selected;
+  // The text is fitted to the cell: the style draws it as it stands and
+  // never shortens it again.
   cell.text = Shortened(cell);
+  cell.textElideMode = Qt::ElideNone;
   Style(cell)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
 }
 

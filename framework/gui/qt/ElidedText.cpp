@@ -1,6 +1,6 @@
 #include "framework/gui/qt/ElidedText.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <vector>
@@ -8,13 +8,19 @@
 namespace {
 const QString kEllipsis = QString(QChar(0x2026));
 
+// True when at falls between the two halves of a UTF-16 pair.
+bool InsideAPair(const QString& text, qsizetype at) {
+  return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+}
+
 // The positions at which the text may be cut: the bounds of its grapheme
-// clusters, from 0 to its size.
+// clusters, from 0 to its size. A bound that the toolkit reports inside a
+// UTF-16 pair (some versions do for a few characters beyond U+FFFF) is none.
 std::vector<qsizetype> CharacterBounds(const QString& text) {
   std::vector<qsizetype> bounds{0};
   QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
   for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
-    bounds.push_back(at);
+    if (!InsideAPair(text, at)) bounds.push_back(at);
   return bounds;
 }
 
@@ -34,7 +40,7 @@ int Largest(int limit, const Fits& fits) {
 }
 }  // namespace
 
-QString ElidedInTheMiddle(const QString& text, const QFontMetrics& metrics, int width) {
+QString ElidedInTheMiddle(const QString& text, const QFontMetricsF& metrics, qreal width) {
   auto fits = [&](const QString& shown) { return metrics.horizontalAdvance(shown) <= width; };
   if (text.isEmpty() || fits(text)) return text;
   const std::vector<qsizetype> bounds = CharacterBounds(text);
@@ -47,7 +53,7 @@ QString ElidedInTheMiddle(const QString& text, const QFontMetrics& metrics, int 
   auto atSlash = std::lower_bound(bounds.begin(), bounds.end(), slash);
   if (slash > 0 && atSlash != bounds.end() && *atSlash == slash) {
     QString last = text.mid(slash);
-    int rest = width - metrics.horizontalAdvance(last);
+    qreal rest = width - metrics.horizontalAdvance(last);
     if (rest >= width / 4 && fits(kEllipsis + last)) {
       int before = static_cast<int>(atSlash - bounds.begin());
       int n = Largest(before - 1, [&](int n) { return fits(start(n) + kEllipsis + last); });

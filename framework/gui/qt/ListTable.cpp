@@ -11,10 +11,8 @@
 ListTable::ListTable(int columns, QWidget* parent)
     : QTableWidget(0, columns, parent), mDelegate(new CellDelegate(this)) {
   setItemDelegate(mDelegate);
-  // One line per cell; the delegate shortens a text to its cell, and the
-  // style, should it still find one too wide, shortens it the same way.
+  // One line per cell; the delegate shortens a text to its cell.
   setWordWrap(false);
-  setTextElideMode(Qt::ElideMiddle);
   FitRowHeight();
 }
 

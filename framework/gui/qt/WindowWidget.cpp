@@ -5,7 +5,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-WindowWidget::WindowWidget() : mContent(new QWidget(this)) {}
+#include "framework/gui/qt/AccessibleWindow.h"
+
+WindowWidget::WindowWidget() : mContent(new QWidget(this)) { InstallAccessibleWindow(); }
 
 void WindowWidget::SetMenuBarWidget(QMenuBar* bar) {
   QSize content = ContentSize();

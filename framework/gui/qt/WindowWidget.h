@@ -1,7 +1,10 @@
 // The toolkit window behind a Window: an optional menu bar across the top
 // and the content area below it, in which controls sit at absolute places.
+// Assistive technology announces it as a frame or a dialog, named by its
+// title (see AccessibleWindow).
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 #include <functional>
 
@@ -17,6 +20,10 @@ class WindowWidget : public QWidget {
   QSize ContentSize() const;
   void SetContentSize(QSize size);
   void SetContentLimits(QSize minimum, QSize maximum);
+
+  // QAccessible::Window (a frame) or QAccessible::Dialog.
+  QAccessible::Role AccessibleRole() const { return mAccessibleRole; }
+  void SetAccessibleRole(QAccessible::Role role) { mAccessibleRole = role; }
 
   // Called when the user closes the window, and after every resize.
   std::function<void()> onClose;
@@ -34,4 +41,5 @@ class WindowWidget : public QWidget {
   QWidget* mContent;
   QMenuBar* mMenuBar = nullptr;
   QSize mMinimum{0, 0}, mMaximum{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  QAccessible::Role mAccessibleRole = QAccessible::Window;
 };
