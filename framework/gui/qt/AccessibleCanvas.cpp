@@ -2,13 +2,6 @@
 
 #include "framework/gui/qt/CanvasWidget.h"
 
-namespace {
-QAccessibleInterface* MakeAccessibleCanvas(const QString&, QObject* object) {
-  auto canvas = qobject_cast<CanvasWidget*>(object);
-  return canvas ? new AccessibleCanvas(canvas) : nullptr;
-}
-}  // namespace
-
 AccessibleCanvas::AccessibleCanvas(CanvasWidget* canvas)
     : QAccessibleWidget(canvas, canvas->Role()) {}
 
@@ -25,9 +18,4 @@ void AccessibleCanvas::doAction(const QString& actionName) {
     Target()->Press();
   else
     QAccessibleWidget::doAction(actionName);
-}
-
-void InstallAccessibleCanvas() {
-  static const bool installed = (QAccessible::installFactory(MakeAccessibleCanvas), true);
-  static_cast<void>(installed);
 }

@@ -17,7 +17,3 @@ class AccessibleCanvas : public QAccessibleWidget {
  private:
   CanvasWidget* Target() const;
 };
-
-// Has the toolkit make an AccessibleCanvas for each canvas widget; the
-// first call does it, the others nothing.
-void InstallAccessibleCanvas();

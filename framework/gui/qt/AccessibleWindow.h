@@ -12,7 +12,3 @@ class AccessibleWindow : public QAccessibleWidget {
 
   QAccessible::Role role() const override;
 };
-
-// Has the toolkit make an AccessibleWindow for each window widget; the
-// first call does it, the others nothing.
-void InstallAccessibleWindow();

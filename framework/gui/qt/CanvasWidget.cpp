@@ -7,10 +7,11 @@
 #include <QStyleOptionFocusRect>
 
 #include "framework/gui/qt/AccessibleCanvas.h"
+#include "framework/gui/qt/AccessibleFactory.h"
 
 CanvasWidget::CanvasWidget(QWidget* parent, bool acceptFocus, QAccessible::Role role)
     : QWidget(parent), mRole(role) {
-  InstallAccessibleCanvas();
+  InstallAccessibleFactory<CanvasWidget, AccessibleCanvas>();
   setFocusPolicy(acceptFocus ? Qt::TabFocus : Qt::NoFocus);
   setAutoFillBackground(true);  // erases its background before each paint
 }

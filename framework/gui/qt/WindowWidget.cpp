@@ -5,9 +5,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "framework/gui/qt/AccessibleFactory.h"
 #include "framework/gui/qt/AccessibleWindow.h"
 
-WindowWidget::WindowWidget() : mContent(new QWidget(this)) { InstallAccessibleWindow(); }
+WindowWidget::WindowWidget() : mContent(new QWidget(this)) { InstallAccessibleFactory<WindowWidget, AccessibleWindow>(); }
 
 void WindowWidget::SetMenuBarWidget(QMenuBar* bar) {
   QSize content = ContentSize();
