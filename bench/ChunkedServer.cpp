@@ -9,18 +9,9 @@
 #include <cstdio>
 #include <csignal>
 
-namespace {
-std::string Chunked(const std::string& body, size_t chunkSize) {
-  std::string encoded;
-  char size[32];
-  for (size_t at = 0; at < body.size(); at += chunkSize) {
-    const size_t length = std::min(chunkSize, body.size() - at);
-    std::snprintf(size, sizeof size, "%zx\r\n", length);
-    encoded.append(size).append(body, at, length).append("\r\n");
-  }
-  return encoded + "0\r\n\r\n";
-}
+#include "tests/support/ChunkedEncoding.h"
 
+namespace {
 double Now() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -37,7 +28,7 @@ bool SendAll(int connection, const std::string& bytes) {
 
 ChunkedServer::ChunkedServer(const std::string& body, size_t chunkSize, std::filesystem::path accessLog)
     : mReply("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n" +
-             Chunked(body, chunkSize)),
+             ChunkedEncoding(body, chunkSize)),
       mAccessLog(std::move(accessLog)) {
   std::signal(SIGPIPE, SIG_IGN);
   mListener = socket(AF_INET, SOCK_STREAM, 0);

@@ -26,22 +26,17 @@ int StatusOf(const std::string& firstLine) {
 size_t ResponseHead::Take(const char* data, size_t size) {
   size_t taken = 0;
   while (taken < size && !mComplete && !mTooLarge) {
-    const size_t room = kMaxSize - mTaken;
-    const size_t available = size - taken;
-    const void* found = std::memchr(data + taken, '\n', std::min(available, room));
-    if (!found) {
-      // Without its line end within the bound, the head cannot end within it.
-      mTooLarge = available > room;
-      const size_t piece = std::min(available, room);
-      mBytes.append(data + taken, piece);
-      mTaken += piece;
-      return taken + piece;
-    }
-    const size_t piece = static_cast<size_t>(static_cast<const char*>(found) - (data + taken)) + 1;
+    // A line end is looked for only within the bound.
+    const size_t scanned = std::min(size - taken, kMaxSize - mTaken);
+    const void* found = std::memchr(data + taken, '\n', scanned);
+    const size_t piece = found ? static_cast<size_t>(static_cast<const char*>(found) - (data + taken)) + 1 : scanned;
     mBytes.append(data + taken, piece);
     mTaken += piece;
     taken += piece;
-    LineEnded();
+    if (found)
+      LineEnded();
+    else
+      mTooLarge = taken < size;  // more bytes, and no room left for them
   }
   return taken;
 }

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <memory>
 
 #include "framework/core/Text.h"
@@ -14,6 +13,7 @@
 #include "framework/net/ResponseHead.h"
 #include "framework/testing/Seams.h"
 #include "main_window/winMain.h"
+#include "tests/support/ChunkedEncoding.h"
 #include "tests/support/EndingServer.h"
 #include "tests/support/FieldLines.h"
 #include "tests/support/GuiTest.h"
@@ -78,17 +78,6 @@ struct EndingRow {
 
 void PrintTo(const EndingRow& row, std::ostream* out) { *out << row.name; }
 
-// The body in chunks of chunkSize, its last chunk and a trailer.
-std::string Chunked(const std::string& body, size_t chunkSize, const std::string& trailer = "") {
-  std::string encoded;
-  for (size_t at = 0; at < body.size(); at += chunkSize) {
-    const std::string chunk = body.substr(at, chunkSize);
-    char size[32];
-    std::snprintf(size, sizeof size, "%zx", chunk.size());
-    encoded += std::string(size) + "\r\n" + chunk + "\r\n";
-  }
-  return encoded + "0\r\n" + trailer + "\r\n";
-}
 std::string ChunkedHead(const std::string& more = "") {
   return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n" + more + "\r\n";
 }
@@ -159,7 +148,7 @@ const std::vector<EndingRow> kEndings = {
     {"FoldedLineRightAfterTheStatusLine", false,
      "HTTP/1.1 200 OK\r\n Content-Length: 3000\r\n\r\n" + Body(5000), Ending::Close, "OK", Body(5000)},
     {"FoldedTransferEncoding", false,
-     "HTTP/1.1 200 OK\r\nTransfer-Encoding:\r\n chunked\r\n\r\n" + Chunked(Body(5000), 1000), Ending::KeepOpen,
+     "HTTP/1.1 200 OK\r\nTransfer-Encoding:\r\n chunked\r\n\r\n" + ChunkedEncoding(Body(5000), 1000), Ending::KeepOpen,
      "OK", Body(5000), "closed"},
     {"FoldedContentLength", false, "HTTP/1.1 200 OK\r\nContent-Length:\r\n 5000\r\n\r\n" + Body(5000),
      Ending::KeepOpen, "OK", Body(5000), "closed"},
@@ -184,14 +173,14 @@ const std::vector<EndingRow> kEndings = {
      Endless("X-Trailer: more\r\n")},
 
     // Chunked bodies are decoded, whole at their last chunk and trailer.
-    {"ChunkedThenClose", false, ChunkedHead() + Chunked(Body(5000), 1000), Ending::Close, "OK", Body(5000)},
-    {"ChunkedKeptOpen", false, ChunkedHead() + Chunked(Body(5000), 4096, "Expires: never\r\n") + "past the end",
+    {"ChunkedThenClose", false, ChunkedHead() + ChunkedEncoding(Body(5000), 1000), Ending::Close, "OK", Body(5000)},
+    {"ChunkedKeptOpen", false, ChunkedHead() + ChunkedEncoding(Body(5000), 4096, "Expires: never\r\n") + "past the end",
      Ending::KeepOpen, "OK", Body(5000), "closed"},
-    {"ChunkedOverridesALength", false, ChunkedHead("Content-Length: 10\r\n") + Chunked(Body(3000), 700),
+    {"ChunkedOverridesALength", false, ChunkedHead("Content-Length: 10\r\n") + ChunkedEncoding(Body(3000), 700),
      Ending::KeepOpen, "OK", Body(3000), "closed"},
-    {"TlsChunkedKeptOpen", true, ChunkedHead() + Chunked(Body(3000), 1000), Ending::KeepOpen, "OK", Body(3000),
+    {"TlsChunkedKeptOpen", true, ChunkedHead() + ChunkedEncoding(Body(3000), 1000), Ending::KeepOpen, "OK", Body(3000),
      "close_notify"},
-    {"ChunkedCutByClose", false, ChunkedHead() + Chunked(Body(5000), 1000).substr(0, 3000), Ending::Close, kReset},
+    {"ChunkedCutByClose", false, ChunkedHead() + ChunkedEncoding(Body(5000), 1000).substr(0, 3000), Ending::Close, kReset},
     {"ChunkedWithoutItsLastChunk", false, ChunkedHead() + "10\r\n" + Body(16) + "\r\n", Ending::Close, kReset},
     {"ChunkSizeWithLeadingZeros", false, ChunkedHead() + "00000000000003e8\r\n" + Body(1000) + "\r\n0\r\n\r\n",
      Ending::KeepOpen, "OK", Body(1000), "closed"},
@@ -200,7 +189,7 @@ const std::vector<EndingRow> kEndings = {
     {"ChunkLongerThanItsSize", false, ChunkedHead() + "4\r\n" + Body(16) + "\r\n0\r\n\r\n", Ending::KeepOpen,
      kFaulty},
     {"TransferCodingNotDecodable", false,
-     "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n" + Chunked(Body(100), 50), Ending::KeepOpen,
+     "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n" + ChunkedEncoding(Body(100), 50), Ending::KeepOpen,
      kFaulty},
 
     // A Content-Length is digits only; equal values count once.
